@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// Something that changes a node over time. The action manager steps every running action
+// once a frame with the frame's elapsed seconds; an action says when it is done.
+class Action : public Ref {
+ public:
+  static constexpr int kInvalidTag = -1;
+
+  virtual void startWithTarget(Node* target) { target_ = target; }
+  virtual void stop() { target_ = nullptr; }
+  virtual bool isDone() const = 0;
+  // Advances by dt seconds.
+  virtual void step(double dt) = 0;
+  // Applies the state at progress t (0 = start, 1 = end).
+  virtual void update(double t) { (void)t; }
+
+  Node* target() const { return target_; }
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+
+ protected:
+  Node* target_ = nullptr;
+
+ private:
+  int tag_ = kInvalidTag;
+};
+
+// An action with a known duration in seconds (0 for instants).
+class FiniteTimeAction : public Action {
+ public:
+  double duration() const { return duration_; }
+
+ protected:
+  explicit FiniteTimeAction(double duration) : duration_(duration > 0 ? duration : 0) {}
+  double duration_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/assets/SpriteFrame.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// Sprite-sheet frames by name.
+class SpriteFrameCache {
+ public:
+  static SpriteFrameCache& instance();
+
+  void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+  // Null, and one log line per name, when the frame is unknown.
+  SpriteFrame* spriteFrameByName(const std::string& name);
+  bool hasSpriteFrame(const std::string& name) const { return frames_.contains(name); }
+  void removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+  void removeSpriteFrames() { frames_.clear(); }
+  size_t size() const { return frames_.size(); }
+
+ private:
+  SpriteFrameCache() = default;
+  std::map<std::string, RefPtr<SpriteFrame>> frames_;
+  std::set<std::string> reportedMissing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/assets/TextureCache.h"
+
+#include "engine/assets/FileSystem.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+  static TextureCache* cache = new TextureCache();
+  return *cache;
+}
+
+Texture* TextureCache::addImage(const std::string& fileName) {
+  if (Texture* cached = textureForKey(fileName)) return cached;
+  const std::string path = FileSystem::instance().fullPathForFilename(fileName);
+  if (path.empty()) return nullptr;
+  if (Texture* cached = textureForKey(path)) return cached;
+  if (undecodable_.contains(path)) return nullptr;
+  Image image;
+  // The decoder logs the failure; remember it so that it is reported once.
+  if (!decodeImageFile(path, image)) {
+    undecodable_.insert(path);
+    return nullptr;
+  }
+  Texture* texture = Texture::createWithImage(std::move(image), path);
+  textures_[fileName] = texture;
+  return texture;
+}
+
+Texture* TextureCache::addImage(Image image, const std::string& key) {
+  Texture* texture = Texture::createWithImage(std::move(image), key);
+  textures_[key] = texture;
+  return texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& key) const {
+  auto it = textures_.find(key);
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+  textures_.erase(key);
+}
+
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decoded pixels: RGBA, 8 bits a channel, straight alpha, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
+};
+
+// Codecs live in the platform layer; these return false (and log) on failure.
+bool decodeImageFile(const std::string& path, Image& out);
+bool decodeImageMemory(const void* data, size_t size, Image& out);
+bool encodePngFile(const Image& image, const std::string& path);
+
+}  // namespace engine

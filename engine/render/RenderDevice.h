@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class BlendMode { Alpha, Additive, Opaque };
+
+// A vertex in device pixels (origin top left), ready to draw.
+struct DeviceVertex {
+  float x;
+  float y;
+  Color4B color;
+  float u;
+  float v;
+};
+
+// What the renderer needs of a GPU: textures, targets and textured triangles. The SDL
+// implementation lives in the platform layer.
+class RenderDevice {
+ public:
+  using TextureId = uint32_t;  // 0 means none
+  virtual ~RenderDevice() = default;
+
+  virtual TextureId createTexture(const Image& image) = 0;
+  virtual TextureId createTargetTexture(int width, int height) = 0;
+  virtual void destroyTexture(TextureId texture) = 0;
+  // 0 draws to the screen.
+  virtual void setTarget(TextureId texture) = 0;
+  virtual void clear(Color4B color) = 0;
+  virtual void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
+                             int vertexCount, const int* indices, int indexCount) = 0;
+  virtual void present() = 0;
+  // Pixels of the current target.
+  virtual bool readPixels(Image& out) = 0;
+  // Size in pixels of the screen.
+  virtual Size outputSize() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+void Renderer::begin(Size designSize, Size pixelSize) {
+  designSize_ = designSize;
+  pixelSize_ = pixelSize;
+  eyeDistance_ = designSize.height / 2 / std::tan(30.0f * 3.14159265f / 180.0f);
+  commands_.clear();
+  vertices_.clear();
+  indices_.clear();
+  stats_ = {};
+}
+
+void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
+                            std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  const float scaleX = designSize_.width > 0 ? pixelSize_.width / designSize_.width : 1;
+  const float scaleY = designSize_.height > 0 ? pixelSize_.height / designSize_.height : 1;
+  const float centreX = designSize_.width / 2;
+  const float centreY = designSize_.height / 2;
+  const int first = static_cast<int>(vertices_.size());
+  for (const Vertex& vertex : vertices) {
+    Vec3 p = model.transformPoint(vertex.position);
+    if (p.z != 0) {
+      // Perspective from an eye above the centre of the design space.
+      const float depth = std::max(eyeDistance_ - p.z, 1.0f);
+      const float factor = eyeDistance_ / depth;
+      p.x = centreX + (p.x - centreX) * factor;
+      p.y = centreY + (p.y - centreY) * factor;
+    }
+    vertices_.push_back(
+        {p.x * scaleX, (designSize_.height - p.y) * scaleY, vertex.color, vertex.u, vertex.v});
+  }
+  const int firstIndex = static_cast<int>(indices_.size());
+  for (int index : indices) indices_.push_back(index);
+  commands_.push_back({globalZ, texture, blend, first, static_cast<int>(vertices.size()),
+                       firstIndex, static_cast<int>(indices.size())});
+}
+
+void Renderer::flush(RenderDevice& device) {
+  order_.resize(commands_.size());
+  std::iota(order_.begin(), order_.end(), 0);
+  std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) {
+    return commands_[static_cast<size_t>(a)].globalZ < commands_[static_cast<size_t>(b)].globalZ;
+  });
+  stats_.commands = static_cast<int>(commands_.size());
+  size_t i = 0;
+  while (i < order_.size()) {
+    const Command& head = commands_[static_cast<size_t>(order_[i])];
+    Texture* texture = head.texture.get();
+    const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    size_t j = i;
+    for (; j < order_.size(); ++j) {
+      const Command& command = commands_[static_cast<size_t>(order_[j])];
+      if (command.texture.get() != texture || command.blend != head.blend) break;
+      const int base = static_cast<int>(batchVertices_.size());
+      batchVertices_.insert(batchVertices_.end(), vertices_.begin() + command.firstVertex,
+                            vertices_.begin() + command.firstVertex + command.vertexCount);
+      for (int k = 0; k < command.indexCount; ++k)
+        batchIndices_.push_back(base + indices_[static_cast<size_t>(command.firstIndex + k)]);
+    }
+    // A texture that failed to load draws nothing rather than a white block.
+    if (!texture || id != 0) {
+      device.drawTriangles(id, head.blend, batchVertices_.data(),
+                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                           static_cast<int>(batchIndices_.size()));
+      ++stats_.drawCalls;
+      stats_.triangles += static_cast<int>(batchIndices_.size() / 3);
+    }
+    i = j;
+  }
+  commands_.clear();
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine

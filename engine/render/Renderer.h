@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Mat4.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A vertex in design space: z is non-zero only under a turn about the x or y axis.
+struct Vertex {
+  Vec3 position;
+  Color4B color;
+  float u;
+  float v;
+};
+
+// Collects the draw commands of one visit of the tree, orders them by global z (ties in
+// visiting order), projects them in perspective onto the design plane, maps them to device
+// pixels through the exact-fit viewport and submits them, merging neighbours that share a
+// texture and blend mode into one call.
+class Renderer {
+ public:
+  struct Stats {
+    int commands = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+
+  // designSize: the design space; pixelSize: the target in pixels.
+  void begin(Size designSize, Size pixelSize);
+  // Vertices are transformed by the model matrix here.
+  void addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
+                    std::span<const Vertex> vertices, std::span<const int> indices);
+  // Draws everything collected to the device's current target.
+  void flush(RenderDevice& device);
+  const Stats& stats() const { return stats_; }
+  // Distance of the eye from the design plane, as a 60 degree field of view gives.
+  float eyeDistance() const { return eyeDistance_; }
+
+ private:
+  struct Command {
+    float globalZ;
+    RefPtr<Texture> texture;
+    BlendMode blend;
+    int firstVertex;
+    int vertexCount;
+    int firstIndex;
+    int indexCount;
+  };
+
+  Size designSize_;
+  Size pixelSize_;
+  float eyeDistance_ = 1;
+  std::vector<Command> commands_;
+  std::vector<DeviceVertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<int> order_;
+  std::vector<DeviceVertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  Stats stats_;
+};
+
+}  // namespace engine

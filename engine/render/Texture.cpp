@@ -1,0 +1,38 @@
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Texture* Texture::createWithImage(Image image, std::string key) {
+  auto* texture = new Texture();
+  texture->width_ = image.width;
+  texture->height_ = image.height;
+  texture->key_ = std::move(key);
+  texture->pending_ = std::move(image);
+  texture->autorelease();
+  return texture;
+}
+
+Texture* Texture::createTarget(RenderDevice& device, int width, int height) {
+  auto* texture = new Texture();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->device_ = &device;
+  texture->id_ = device.createTargetTexture(width, height);
+  texture->autorelease();
+  return texture;
+}
+
+Texture::~Texture() {
+  if (device_ && id_) device_->destroyTexture(id_);
+}
+
+RenderDevice::TextureId Texture::deviceTexture(RenderDevice& device) {
+  if (device_ == &device) return id_;
+  if (pending_.empty()) return 0;
+  device_ = &device;
+  id_ = device.createTexture(pending_);
+  pending_ = Image();
+  return id_;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+// An image that can be drawn. Pixels are kept until the first upload to a device, so a run
+// without a renderer still knows every size.
+class Texture : public Ref {
+ public:
+  static Texture* createWithImage(Image image, std::string key = {});
+  // A texture that the device draws into (render-to-texture).
+  static Texture* createTarget(RenderDevice& device, int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  const std::string& key() const { return key_; }
+  // Uploads on first use; 0 when there is nothing to draw.
+  RenderDevice::TextureId deviceTexture(RenderDevice& device);
+
+ private:
+  Texture() = default;
+  ~Texture() override;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::string key_;
+  Image pending_;
+  RenderDevice* device_ = nullptr;
+  RenderDevice::TextureId id_ = 0;
+};
+
+}  // namespace engine

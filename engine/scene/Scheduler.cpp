@@ -1,0 +1,125 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/actions/ActionTime.h"
+
+namespace engine {
+
+Scheduler::Timer* Scheduler::find(const std::string& key, const void* target, bool isUpdate) {
+  for (Timer* timer : timers_) {
+    if (!timer->removed && timer->target == target && timer->isUpdate == isUpdate &&
+        (isUpdate || timer->key == key))
+      return timer;
+  }
+  return nullptr;
+}
+
+void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key) {
+  if (Timer* existing = find(key, target, false)) {
+    // Re-scheduling a key changes its timing, as callers expect.
+    existing->interval = interval;
+    existing->delay = delay;
+    existing->repeat = repeat;
+    existing->callback = std::move(callback);
+    existing->elapsed = 0;
+    existing->timesFired = 0;
+    return;
+  }
+  paused = paused || isTargetPaused(target);
+  timers_.push_back(
+      new Timer{std::move(callback), target, key, interval, delay, repeat, 0, 0, paused, false});
+}
+
+void Scheduler::scheduleUpdate(Callback callback, const void* target, bool paused) {
+  if (Timer* existing = find({}, target, true)) {
+    existing->callback = std::move(callback);
+    return;
+  }
+  paused = paused || isTargetPaused(target);
+  timers_.push_back(
+      new Timer{std::move(callback), target, {}, 0, 0, kRepeatForever, 0, 0, paused, true});
+}
+
+void Scheduler::unschedule(const std::string& key, const void* target) {
+  if (Timer* timer = find(key, target, false)) timer->removed = true;
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+  if (Timer* timer = find({}, target, true)) timer->removed = true;
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+  for (Timer* timer : timers_) {
+    if (timer->target == target) timer->removed = true;
+  }
+  std::erase(pausedTargets_, target);
+}
+
+void Scheduler::unscheduleAll() {
+  for (Timer* timer : timers_) timer->removed = true;
+  pausedTargets_.clear();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+  return const_cast<Scheduler*>(this)->find(key, target, false) != nullptr;
+}
+
+void Scheduler::pauseTarget(const void* target) {
+  if (!isTargetPaused(target)) pausedTargets_.push_back(target);
+  for (Timer* timer : timers_) {
+    if (timer->target == target) timer->paused = true;
+  }
+}
+
+void Scheduler::resumeTarget(const void* target) {
+  std::erase(pausedTargets_, target);
+  for (Timer* timer : timers_) {
+    if (timer->target == target) timer->paused = false;
+  }
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+  return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+}
+
+void Scheduler::update(double dt) {
+  updating_ = true;
+  const size_t count = timers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Timer* timer = timers_[i];
+    if (timer->removed || timer->paused) continue;
+    if (timer->isUpdate) {
+      // Copy: the callback may reschedule itself and replace the stored function.
+      Callback callback = timer->callback;
+      callback(static_cast<float>(dt));
+      continue;
+    }
+    timer->elapsed += dt;
+    const double firstAt = timer->delay + timer->interval;
+    double nextAt = timer->timesFired == 0
+                        ? firstAt
+                        : firstAt + timer->interval * static_cast<double>(timer->timesFired);
+    while (!timer->removed && !timer->paused && timer->elapsed >= nextAt - kTimeEpsilon) {
+      Callback callback = timer->callback;
+      ++timer->timesFired;
+      if (timer->repeat != kRepeatForever && timer->timesFired > timer->repeat)
+        timer->removed = true;
+      callback(static_cast<float>(timer->timesFired == 1 ? timer->elapsed
+                                                         : std::max(timer->interval, dt)));
+      // An every-frame timer fires once a frame, not to catch up on rounding.
+      if (timer->interval <= 0) break;
+      nextAt += timer->interval;
+    }
+  }
+  updating_ = false;
+  std::erase_if(timers_, [](Timer* timer) {
+    if (!timer->removed) return false;
+    delete timer;
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Timed callbacks and per-frame updates, keyed by (target, key). Interval timers fire on the
+// stepped clock to the frame; callbacks may schedule and unschedule from inside an update.
+class Scheduler {
+ public:
+  using Callback = std::function<void(float dt)>;
+  static constexpr unsigned kRepeatForever = 0xffffffffu;
+
+  // interval 0 fires every frame; repeat is the number of extra firings after the first.
+  void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
+                bool paused, const std::string& key);
+  void scheduleUpdate(Callback callback, const void* target, bool paused);
+  void unschedule(const std::string& key, const void* target);
+  void unscheduleUpdate(const void* target);
+  void unscheduleAllForTarget(const void* target);
+  void unscheduleAll();
+  bool isScheduled(const std::string& key, const void* target) const;
+  void pauseTarget(const void* target);
+  void resumeTarget(const void* target);
+  bool isTargetPaused(const void* target) const;
+
+  void update(double dt);
+
+ private:
+  struct Timer {
+    Callback callback;
+    const void* target;
+    std::string key;
+    double interval;
+    double delay;
+    unsigned repeat;
+    unsigned timesFired = 0;
+    double elapsed = 0;
+    bool paused;
+    bool isUpdate;
+    bool removed = false;
+  };
+  Timer* find(const std::string& key, const void* target, bool isUpdate);
+
+  std::vector<Timer*> timers_;
+  std::vector<const void*> pausedTargets_;
+  bool updating_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/View.h"
+
+namespace engine {
+
+// A clean scene manager on the stepped clock (exactly 1/30 s a frame), logic only.
+class EngineFixture : public ::testing::Test {
+ public:
+  static constexpr double kFrame = 1.0 / 30.0;
+
+ protected:
+  void SetUp() override {
+    SceneManager& manager = SceneManager::instance();
+    manager.reset();
+    manager.setView(View::createWithoutRenderer("test", {640, 960}));
+    manager.setDesignResolution({640, 960});
+    manager.setFrameInterval(kFrame);
+  }
+  void TearDown() override {
+    SceneManager::instance().reset();
+    AutoreleasePool::instance().drain();
+  }
+
+  // Runs a fresh scene if none is running and returns the running scene.
+  Scene* runScene() {
+    SceneManager& manager = SceneManager::instance();
+    if (!manager.runningScene()) manager.runWithScene(Scene::create());
+    return manager.runningScene();
+  }
+  void stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) SceneManager::instance().stepFrame(kFrame);
+  }
+};
+
+}  // namespace engine
