@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+// Keeps every draw call so that tests can see what would reach the GPU, and in what order.
+class RecordingRenderDevice : public RenderDevice {
+ public:
+  struct Draw {
+    TextureId texture;
+    TextureId target;
+    BlendMode blend;
+    std::vector<DeviceVertex> vertices;
+    std::vector<int> indices;
+  };
+
+  explicit RecordingRenderDevice(Size output = {640, 960}) : output_(output) {}
+
+  TextureId createTexture(const Image& image) override {
+    uploadedSizes.push_back({static_cast<float>(image.width), static_cast<float>(image.height)});
+    return ++lastId_;
+  }
+  TextureId createTargetTexture(int, int) override { return ++lastId_; }
+  void destroyTexture(TextureId texture) override { destroyed.push_back(texture); }
+  void setTarget(TextureId texture) override { target_ = texture; }
+  void clear(Color4B) override { ++clears; }
+  void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
+                     int vertexCount, const int* indices, int indexCount) override {
+    draws.push_back({texture, target_, blend,
+                     std::vector<DeviceVertex>(vertices, vertices + vertexCount),
+                     std::vector<int>(indices, indices + indexCount)});
+  }
+  void present() override { ++presents; }
+  bool readPixels(Image&) override { return false; }
+  Size outputSize() const override { return output_; }
+
+  std::vector<Draw> draws;
+  std::vector<Size> uploadedSizes;
+  std::vector<TextureId> destroyed;
+  int clears = 0;
+  int presents = 0;
+
+ private:
+  Size output_;
+  TextureId lastId_ = 0;
+  TextureId target_ = 0;
+};
+
+}  // namespace engine
