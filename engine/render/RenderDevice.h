@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
@@ -24,7 +25,12 @@ struct DeviceVertex {
 class RenderDevice {
  public:
   using TextureId = uint32_t;  // 0 means none
+  RenderDevice() : lifetime_(std::make_shared<RenderDevice*>(this)) {}
   virtual ~RenderDevice() = default;
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+  // Expires when the device goes, so textures never reach a device that is gone.
+  std::weak_ptr<RenderDevice*> lifetime() const { return lifetime_; }
 
   virtual TextureId createTexture(const Image& image) = 0;
   virtual TextureId createTargetTexture(int width, int height) = 0;
@@ -39,6 +45,9 @@ class RenderDevice {
   virtual bool readPixels(Image& out) = 0;
   // Size in pixels of the screen.
   virtual Size outputSize() const = 0;
+
+ private:
+  std::shared_ptr<RenderDevice*> lifetime_;
 };
 
 }  // namespace engine

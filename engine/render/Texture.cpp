@@ -16,20 +16,25 @@ Texture* Texture::createTarget(RenderDevice& device, int width, int height) {
   auto* texture = new Texture();
   texture->width_ = width;
   texture->height_ = height;
-  texture->device_ = &device;
+  texture->device_ = device.lifetime();
   texture->id_ = device.createTargetTexture(width, height);
   texture->autorelease();
   return texture;
 }
 
 Texture::~Texture() {
-  if (device_ && id_) device_->destroyTexture(id_);
+  if (RenderDevice* device = liveDevice(); device && id_) device->destroyTexture(id_);
+}
+
+RenderDevice* Texture::liveDevice() const {
+  auto device = device_.lock();
+  return device ? *device : nullptr;
 }
 
 RenderDevice::TextureId Texture::deviceTexture(RenderDevice& device) {
-  if (device_ == &device) return id_;
+  if (liveDevice() == &device) return id_;
   if (pending_.empty()) return 0;
-  device_ = &device;
+  device_ = device.lifetime();
   id_ = device.createTexture(pending_);
   pending_ = Image();
   return id_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -32,7 +33,9 @@ class Texture : public Ref {
   int height_ = 0;
   std::string key_;
   Image pending_;
-  RenderDevice* device_ = nullptr;
+  RenderDevice* liveDevice() const;
+
+  std::weak_ptr<RenderDevice*> device_;
   RenderDevice::TextureId id_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +27,8 @@ class EngineFixture : public ::testing::Test {
   }
   void TearDown() override {
     SceneManager::instance().reset();
+    TextureCache::instance().removeAllTextures();
+    SpriteFrameCache::instance().removeSpriteFrames();
     AutoreleasePool::instance().drain();
   }
 

@@ -26,6 +26,7 @@ TEST_F(RefTest, WeakHandleFollowsTheLastOwner) {
   Node* child = Node::create();
   WeakHandle<Node> weakChild = child;
   owner->addChild(child);
+  AutoreleasePool::instance().drain();
   owner.reset();
   EXPECT_FALSE(weak);
   EXPECT_FALSE(weakChild);
