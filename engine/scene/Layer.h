@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class TouchListener;
-class KeyboardListener;
 
 // A full-screen node with overridable touch and key callbacks, switched on per layer.
 class Layer : public Node {
