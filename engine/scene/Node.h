@@ -143,9 +143,10 @@ class Node : public Ref {
   virtual void pause();
   virtual void resume();
 
-  // Drawing; the renderer calls visit on the root each frame.
-  void visit(Renderer& renderer, const Mat4& parentTransform, uint8_t parentOpacity,
-             Color3B parentColor);
+  // Drawing; the renderer calls visit on the root each frame. Overridden by nodes that draw
+  // their children somewhere else first (render to texture).
+  virtual void visit(Renderer& renderer, const Mat4& parentTransform, uint8_t parentOpacity,
+                     Color3B parentColor);
   virtual void draw(Renderer& renderer, const Mat4& transform) {
     (void)renderer;
     (void)transform;

@@ -84,13 +84,11 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
   return frame && frame->texture() == texture_.get() && frame->rect() == rect_;
 }
 
-void Sprite::draw(Renderer& renderer, const Mat4& transform) {
-  if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+bool Sprite::quadCorners(Color4B color, Vertex (&corners)[4]) const {
+  if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return false;
   const float textureWidth = static_cast<float>(texture_->width());
   const float textureHeight = static_cast<float>(texture_->height());
-  if (textureWidth <= 0 || textureHeight <= 0) return;
-  const Color3B tint = displayedColor();
-  const Color4B color{tint.r, tint.g, tint.b, displayedOpacity()};
+  if (textureWidth <= 0 || textureHeight <= 0) return false;
   const float x0 = quadOffset_.x, y0 = quadOffset_.y;
   const float x1 = x0 + rect_.size.width, y1 = y0 + rect_.size.height;
   // Texture corners: left/right/top/bottom of the stored region.
@@ -124,10 +122,17 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform) {
     std::swap(uv[0], uv[2]);
     std::swap(uv[1], uv[3]);
   }
-  const Vertex quad[4] = {{{x0, y0, 0}, color, uv[0].u, uv[0].v},
-                          {{x1, y0, 0}, color, uv[1].u, uv[1].v},
-                          {{x0, y1, 0}, color, uv[2].u, uv[2].v},
-                          {{x1, y1, 0}, color, uv[3].u, uv[3].v}};
+  corners[0] = {{x0, y0, 0}, color, uv[0].u, uv[0].v};
+  corners[1] = {{x1, y0, 0}, color, uv[1].u, uv[1].v};
+  corners[2] = {{x0, y1, 0}, color, uv[2].u, uv[2].v};
+  corners[3] = {{x1, y1, 0}, color, uv[3].u, uv[3].v};
+  return true;
+}
+
+void Sprite::draw(Renderer& renderer, const Mat4& transform) {
+  const Color3B tint = displayedColor();
+  Vertex quad[4];
+  if (!quadCorners({tint.r, tint.g, tint.b, displayedOpacity()}, quad)) return;
   static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
   renderer.addTriangles(globalZOrder(), texture_.get(), blend_, transform, quad, kIndices);
 }

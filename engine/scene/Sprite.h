@@ -5,6 +5,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ class Sprite : public Node {
   void setBlendMode(BlendMode blend) { blend_ = blend; }
   BlendMode blendMode() const { return blend_; }
 
+  // The quad in node space, corners bottom-left, bottom-right, top-left, top-right, with
+  // their texture coordinates and the given colour; false when there is nothing to draw.
+  bool quadCorners(Color4B color, Vertex (&corners)[4]) const;
   void draw(Renderer& renderer, const Mat4& transform) override;
 
  protected:

@@ -1,0 +1,116 @@
+#include "engine/scene/GridNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/View.h"
+
+namespace engine {
+
+GridNode* GridNode::create() {
+  auto* node = new GridNode();
+  node->autorelease();
+  return node;
+}
+
+void GridNode::setGridSize(GridSize size) {
+  if (size == gridSize_) return;
+  if (size.columns <= 0 || size.rows <= 0) {
+    logMessage(LogPriority::Error, "grid", "a grid of %d x %d cells cannot be drawn", size.columns,
+               size.rows);
+    removeGrid();
+    return;
+  }
+  gridSize_ = size;
+  const Size design = SceneManager::instance().designSize();
+  const int across = size.columns + 1;
+  original_.clear();
+  vertices_.clear();
+  for (int row = 0; row <= size.rows; ++row) {
+    for (int column = 0; column < across; ++column) {
+      const float s = static_cast<float>(column) / static_cast<float>(size.columns);
+      const float t = static_cast<float>(row) / static_cast<float>(size.rows);
+      const Vec3 position{s * design.width, t * design.height, 0};
+      original_.push_back(position);
+      // The target's first pixel row is the top of the design space.
+      vertices_.push_back({position, Color4B{}, s, 1 - t});
+    }
+  }
+  indices_.clear();
+  for (int row = 0; row < size.rows; ++row) {
+    for (int column = 0; column < size.columns; ++column) {
+      const int bottomLeft = row * across + column;
+      const int topLeft = bottomLeft + across;
+      for (int index : {bottomLeft, bottomLeft + 1, topLeft, topLeft, bottomLeft + 1, topLeft + 1})
+        indices_.push_back(index);
+    }
+  }
+}
+
+void GridNode::removeGrid() {
+  gridSize_ = {};
+  original_.clear();
+  vertices_.clear();
+  indices_.clear();
+  target_.reset();
+}
+
+bool GridNode::contains(int column, int row) const {
+  const bool inside =
+      column >= 0 && row >= 0 && column <= gridSize_.columns && row <= gridSize_.rows;
+  assert((inside || !hasGrid()) && "grid vertex outside the grid");
+  return inside && hasGrid();
+}
+
+size_t GridNode::indexOf(int column, int row) const {
+  return static_cast<size_t>(row) * static_cast<size_t>(gridSize_.columns + 1) +
+         static_cast<size_t>(column);
+}
+
+Vec3 GridNode::originalVertex(int column, int row) const {
+  return contains(column, row) ? original_[indexOf(column, row)] : Vec3{};
+}
+
+Vec3 GridNode::vertex(int column, int row) const {
+  return contains(column, row) ? vertices_[indexOf(column, row)].position : Vec3{};
+}
+
+void GridNode::setVertex(int column, int row, Vec3 position) {
+  if (contains(column, row)) vertices_[indexOf(column, row)].position = position;
+}
+
+Texture* GridNode::targetFor(RenderDevice& device) {
+  const Size pixels = device.outputSize();
+  // A target made on another device reports no texture on this one.
+  if (!target_ || target_->size() != pixels || target_->deviceTexture(device) == 0) {
+    target_ = Texture::createTarget(device, static_cast<int>(pixels.width),
+                                    static_cast<int>(pixels.height));
+  }
+  return target_->deviceTexture(device) != 0 ? target_.get() : nullptr;
+}
+
+void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t parentOpacity,
+                     Color3B parentColor) {
+  if (!hasGrid()) {
+    Node::visit(renderer, parentTransform, parentOpacity, parentColor);
+    return;
+  }
+  if (!isVisible()) return;
+  View* view = SceneManager::instance().view();
+  RenderDevice* device = view ? view->renderDevice() : nullptr;
+  if (!device) return;
+  Texture* target = targetFor(*device);
+  if (!target) return;
+  // The main renderer only collects until its flush, so the texture is ready before it is
+  // drawn from.
+  offscreen_.begin(SceneManager::instance().designSize(), target->size());
+  Node::visit(offscreen_, parentTransform, parentOpacity, parentColor);
+  device->setTarget(target->deviceTexture(*device));
+  device->clear({0, 0, 0, 0});
+  offscreen_.flush(*device);
+  device->setTarget(0);
+  renderer.addTriangles(globalZOrder(), target, BlendMode::Alpha, Mat4::identity(), vertices_,
+                        indices_);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture;
+
+struct GridSize {
+  int columns = 0;
+  int rows = 0;
+  constexpr bool operator==(const GridSize&) const = default;
+};
+
+// Draws its children into an offscreen texture of the design space, then draws that
+// texture through a grid of cells whose vertices an effect moves (in z too, seen in
+// perspective). Without a grid it draws its children as any node does; without a render
+// device it keeps the vertices up to date and draws nothing.
+class GridNode : public Node {
+ public:
+  static GridNode* create();
+
+  // A flat grid of that many cells over the design space; an effect sets it when it starts.
+  // Asking again for the size in use keeps the vertices where they are.
+  void setGridSize(GridSize size);
+  GridSize gridSize() const { return gridSize_; }
+  bool hasGrid() const { return gridSize_.columns > 0; }
+  // Back to drawing the children directly.
+  void removeGrid();
+
+  // Vertices in design points; column 0..columns, row 0..rows, (0, 0) at the bottom left.
+  Vec3 originalVertex(int column, int row) const;
+  Vec3 vertex(int column, int row) const;
+  void setVertex(int column, int row, Vec3 position);
+
+  void visit(Renderer& renderer, const Mat4& parentTransform, uint8_t parentOpacity,
+             Color3B parentColor) override;
+
+ protected:
+  GridNode() = default;
+
+ private:
+  bool contains(int column, int row) const;
+  size_t indexOf(int column, int row) const;
+  Texture* targetFor(RenderDevice& device);
+
+  GridSize gridSize_;
+  std::vector<Vec3> original_;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  RefPtr<Texture> target_;
+  // Collects the children's drawing for the offscreen texture; kept to reuse its buffers.
+  Renderer offscreen_;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/scene/GridNode.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/actions/Waves3D.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingView.h"
+
+namespace engine {
+namespace {
+
+class GridNodeTest : public EngineFixture {
+ protected:
+  // A grid node holding one sprite, in a running scene.
+  GridNode* gridWithSprite() {
+    Image image;
+    image.width = 20;
+    image.height = 20;
+    image.rgba.assign(1600, 255);
+    sprite = Sprite::createWithTexture(Texture::createWithImage(std::move(image)));
+    sprite->setPosition(100, 100);
+    GridNode* grid = GridNode::create();
+    grid->addChild(sprite.get());
+    runScene()->addChild(grid);
+    return grid;
+  }
+
+  RecordingView* useRecordingView(Size pixels) {
+    RecordingView* view = RecordingView::create(pixels);
+    SceneManager::instance().setView(view);
+    SceneManager::instance().setDesignResolution({640, 960});
+    return view;
+  }
+
+  RefPtr<Sprite> sprite;
+};
+
+TEST_F(GridNodeTest, WithoutAnEffectTheChildrenDrawAsUsual) {
+  RecordingView* view = useRecordingView({320, 480});
+  gridWithSprite();
+  stepFrames(1);
+  ASSERT_EQ(view->device.draws.size(), 1u);
+  EXPECT_EQ(view->device.draws[0].target, 0u);
+  EXPECT_EQ(view->device.draws[0].texture, sprite->texture()->deviceTexture(view->device));
+}
+
+TEST_F(GridNodeTest, TheChildrenGoToATargetThatTheGridDrawsOnTheScreen) {
+  RecordingView* view = useRecordingView({320, 480});
+  GridNode* grid = gridWithSprite();
+  grid->runAction(Waves3D::create(1.0, {10, 8}, 2, 40));
+  stepFrames(2);
+  RecordingRenderDevice& device = view->device;
+  // Each frame: the sprite into the target, then the grid onto the screen.
+  ASSERT_EQ(device.draws.size(), 4u);
+  const auto& child = device.draws[2];
+  const auto& cells = device.draws[3];
+  EXPECT_NE(child.target, 0u);
+  EXPECT_EQ(child.texture, sprite->texture()->deviceTexture(device));
+  EXPECT_EQ(cells.target, 0u);
+  EXPECT_EQ(cells.texture, child.target);
+  EXPECT_EQ(cells.vertices.size(), 11u * 9u);
+  EXPECT_EQ(cells.indices.size(), 10u * 8u * 2u * 3u);
+  // The target is made once, at the device's size, and cleared every frame.
+  EXPECT_EQ(device.draws[0].target, child.target);
+  EXPECT_EQ(device.clears, 4);
+
+  // The corner at (0, 0) rises out of the plane, so perspective pushes it off the corner.
+  const Vec3 corner = grid->vertex(0, 0);
+  ASSERT_GT(std::abs(corner.z), 1);
+  const DeviceVertex& drawn = cells.vertices[0];
+  EXPECT_NE(drawn.x, 0);
+  EXPECT_NE(drawn.y, 480);
+  EXPECT_EQ(drawn.u, 0);
+  EXPECT_EQ(drawn.v, 1);
+
+  grid->removeGrid();
+  device.draws.clear();
+  stepFrames(1);
+  ASSERT_EQ(device.draws.size(), 1u);
+  EXPECT_EQ(device.draws[0].target, 0u);
+}
+
+TEST_F(GridNodeTest, WithoutADeviceTheWavesRunButNothingIsDrawn) {
+  GridNode* grid = gridWithSprite();
+  grid->runAction(Waves3D::create(1.0, {4, 4}, 1, 40));
+  stepFrames(5);
+  EXPECT_NE(grid->vertex(2, 2).z, 0);
+
+  Renderer renderer;
+  renderer.begin({640, 960}, {640, 960});
+  grid->visit(renderer, Mat4::identity(), 255, Color3B::white());
+  RecordingRenderDevice device;
+  renderer.flush(device);
+  EXPECT_TRUE(device.draws.empty());
+}
+
+}  // namespace
+}  // namespace engine
