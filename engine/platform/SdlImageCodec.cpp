@@ -12,7 +12,7 @@ namespace {
 
 bool fromSurface(SDL_Surface* surface, Image& out) {
   if (!surface) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
   if (!rgba) return false;
   out.width = rgba->w;
@@ -49,10 +49,15 @@ bool decodeImageMemory(const void* data, size_t size, Image& out) {
 }
 
 bool encodePngFile(const Image& image, const std::string& path) {
-  if (image.empty()) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-      SDL_PIXELFORMAT_ABGR8888);
+  if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) *
+                                               static_cast<size_t>(image.height) * 4) {
+    logMessage(LogPriority::Error, "images", "cannot write %s: no pixels of %dx%d", path.c_str(),
+               image.width, image.height);
+    return false;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
   if (!saved)

@@ -1,0 +1,72 @@
+#include "engine/platform/DesktopLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopView.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/View.h"
+
+namespace engine {
+
+namespace {
+double monotonicSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+int DesktopLoop::run(Application& application) {
+  application.initGLContextAttributes();
+  if (!application.applicationDidFinishLaunching()) {
+    logMessage(LogPriority::Error, "loop", "the application did not launch");
+    return 1;
+  }
+  if (!ensureView()) return 1;
+  SceneManager& manager = SceneManager::instance();
+  lastFrame_ = nextFrame_ = monotonicSeconds();
+  for (uint64_t turn = 0; options_.frameLimit == 0 || turn < options_.frameLimit; ++turn) {
+    RefPtr<View> view = manager.view();
+    if (manager.isMainLoopEnded() || !view || !view->isOpen()) break;
+    view->pollEvents();
+    if (manager.isMainLoopEnded() || !view->isOpen()) break;
+    if (options_.stepped) {
+      manager.stepFrame(manager.frameInterval());
+    } else {
+      manager.stepFrame(waitForNextFrame());
+    }
+  }
+  return 0;
+}
+
+bool DesktopLoop::ensureView() {
+  SceneManager& manager = SceneManager::instance();
+  if (manager.view()) return true;
+  View* view = createDesktopView(options_.viewName, options_.frameSize, options_.headless);
+  if (!view) {
+    logMessage(LogPriority::Error, "loop", "no view to run in");
+    return false;
+  }
+  manager.setView(view);
+  return true;
+}
+
+double DesktopLoop::waitForNextFrame() {
+  const double interval = SceneManager::instance().frameInterval();
+  nextFrame_ += interval;
+  double now = monotonicSeconds();
+  if (nextFrame_ > now) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+    now = monotonicSeconds();
+  } else {
+    // Behind (a slow frame, a debugger): start the rhythm again rather than rushing frames.
+    nextFrame_ = now;
+  }
+  const double elapsed = now - lastFrame_;
+  lastFrame_ = now;
+  return std::clamp(elapsed, 0.0, options_.maxFrameSeconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/TextureCache.h"
+#include "engine/platform/OffscreenViewFixture.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kYellow{255, 255, 0, 255};
+constexpr Color4B kMagenta{255, 0, 255, 255};
+constexpr Color4B kCyan{0, 255, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kOrange{255, 128, 0, 255};
+
+// Draws a small tree through SceneManager::stepFrame into an offscreen window of each size
+// and looks at pixels of known design points; under exact fit they are the same everywhere.
+class RenderPixelsTest : public OffscreenViewFixture, public ::testing::WithParamInterface<Size> {
+ protected:
+  void SetUp() override {
+    OffscreenViewFixture::SetUp();
+    view_ = openView(GetParam());
+    ASSERT_NE(view_, nullptr);
+    runScene();
+  }
+
+  Sprite* sprite(Color4B color, Size size, Vec2 position, Node* parent = nullptr) {
+    return sprite(solidImage(static_cast<int>(size.width), static_cast<int>(size.height), color),
+                  position, parent);
+  }
+  Sprite* sprite(Image image, Vec2 position, Node* parent) {
+    const std::string key = "pixels-" + std::to_string(++images_);
+    Sprite* s = Sprite::createWithTexture(TextureCache::instance().addImage(std::move(image), key));
+    s->setAnchorPoint({0.5f, 0.5f});
+    s->setPosition(position);
+    (parent ? parent : SceneManager::instance().runningScene())->addChild(s);
+    return s;
+  }
+  // The colour at a design point, as 0xRRGGBBAA.
+  uint32_t at(float x, float y) const {
+    const Vec2 pixel = view_->designToWindow({x, y});
+    return frame_.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+  static uint32_t packed(Color4B c) {
+    return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+  }
+  void draw() {
+    frame_ = drawFrame();
+    ASSERT_EQ(frame_.width, static_cast<int>(GetParam().width));
+    ASSERT_EQ(frame_.height, static_cast<int>(GetParam().height));
+  }
+
+  DesktopView* view_ = nullptr;
+  Image frame_;
+  int images_ = 0;
+};
+
+TEST_P(RenderPixelsTest, TheTopOfAnImageIsDrawnAtTheTopAndTheBackgroundIsCleared) {
+  Image image = solidImage(100, 100, kBlue);
+  const Image top = solidImage(100, 50, kRed);
+  std::copy(top.rgba.begin(), top.rgba.end(), image.rgba.begin());
+  sprite(std::move(image), {120, 840}, nullptr);
+  draw();
+  EXPECT_TRUE(colourNear(at(120, 875), packed(kRed)));
+  EXPECT_TRUE(colourNear(at(120, 805), packed(kBlue)));
+  EXPECT_TRUE(colourNear(at(120, 700), 0x000000ffu));
+  EXPECT_TRUE(colourNear(at(5, 5), 0x000000ffu));
+}
+
+TEST_P(RenderPixelsTest, AParentsOpacityCascadesOntoItsChild) {
+  Node* parent = Node::create();
+  parent->setPosition(320, 840);
+  parent->setOpacity(128);
+  parent->setCascadeOpacityEnabled(true);
+  SceneManager::instance().runningScene()->addChild(parent);
+  sprite(kGreen, {100, 100}, {0, 0}, parent);
+  draw();
+  EXPECT_TRUE(colourNear(at(320, 840), 0x008000ffu));
+  EXPECT_TRUE(colourNear(at(360, 880), 0x008000ffu));
+}
+
+TEST_P(RenderPixelsTest, APositiveRotationTurnsAChildClockwise) {
+  Node* rotor = Node::create();
+  rotor->setPosition(520, 840);
+  rotor->setRotation(45);
+  SceneManager::instance().runningScene()->addChild(rotor);
+  sprite(kWhite, {160, 20}, {0, 0}, rotor);
+  draw();
+  EXPECT_TRUE(colourNear(at(520, 840), packed(kWhite)));
+  EXPECT_TRUE(colourNear(at(560, 800), packed(kWhite)));
+  EXPECT_TRUE(colourNear(at(480, 880), packed(kWhite)));
+  EXPECT_TRUE(colourNear(at(560, 880), 0x000000ffu));
+  EXPECT_TRUE(colourNear(at(590, 840), 0x000000ffu));
+}
+
+TEST_P(RenderPixelsTest, LocalZOrdersSiblingsAndGlobalZOverridesTheTree) {
+  sprite(kBlue, {100, 100}, {140, 560})->setLocalZOrder(1);
+  sprite(kYellow, {100, 100}, {180, 560});
+  Sprite* magenta = sprite(kMagenta, {100, 100}, {460, 560});
+  magenta->setLocalZOrder(-5);
+  magenta->setGlobalZOrder(1);
+  sprite(kCyan, {100, 100}, {500, 560})->setLocalZOrder(5);
+  draw();
+  EXPECT_TRUE(colourNear(at(160, 560), packed(kBlue)));
+  EXPECT_TRUE(colourNear(at(100, 560), packed(kBlue)));
+  EXPECT_TRUE(colourNear(at(220, 560), packed(kYellow)));
+  EXPECT_TRUE(colourNear(at(480, 560), packed(kMagenta)));
+  EXPECT_TRUE(colourNear(at(540, 560), packed(kCyan)));
+}
+
+TEST_P(RenderPixelsTest, AdditiveSpritesAddTheirLight) {
+  sprite(kGreen, {80, 80}, {320, 560});
+  sprite(kRed, {40, 40}, {320, 560})->setBlendMode(BlendMode::Additive);
+  draw();
+  EXPECT_TRUE(colourNear(at(320, 560), packed(kYellow)));
+  EXPECT_TRUE(colourNear(at(290, 560), packed(kGreen)));
+}
+
+TEST_P(RenderPixelsTest, ATurnAboutTheVerticalAxisNarrowsTheSpriteInPerspective) {
+  sprite(kOrange, {200, 100}, {320, 240})->setRotation3D({0, 60, 0});
+  draw();
+  // Unturned it would span 220..420; turned by 60 degrees about 100 either side of the centre.
+  EXPECT_TRUE(colourNear(at(320, 240), packed(kOrange)));
+  EXPECT_TRUE(colourNear(at(290, 240), packed(kOrange)));
+  EXPECT_TRUE(colourNear(at(350, 240), packed(kOrange)));
+  EXPECT_TRUE(colourNear(at(250, 240), 0x000000ffu));
+  EXPECT_TRUE(colourNear(at(390, 240), 0x000000ffu));
+  EXPECT_TRUE(colourNear(at(320, 300), 0x000000ffu));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, RenderPixelsTest,
+                         ::testing::Values(Size(640, 960), Size(1080, 1920), Size(320, 480)),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.height));
+                         });
+
+}  // namespace
+}  // namespace engine
