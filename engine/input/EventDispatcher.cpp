@@ -1,8 +1,9 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
-#include <cassert>
+#include <unordered_map>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -13,20 +14,39 @@ EventDispatcher::~EventDispatcher() {
   removeAllEventListeners();
 }
 
+bool EventDispatcher::acceptsNewListener(const EventListener* listener) const {
+  if (!listener) {
+    logMessage(LogPriority::Error, "input", "cannot add a null event listener");
+    return false;
+  }
+  if (listener->registered_) {
+    logMessage(LogPriority::Error, "input", "event listener is already registered");
+    return false;
+  }
+  return true;
+}
+
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-  assert(listener && node && "a scene-graph listener needs a listener and a node");
-  assert(!listener->registered_ && "this listener is already registered");
+  if (!acceptsNewListener(listener)) return;
+  if (!node) {
+    logMessage(LogPriority::Error, "input", "scene-graph listener without a node ignored");
+    return;
+  }
   listener->node_ = node;
   listener->fixedPriority_ = 0;
   listener->registered_ = true;
-  listener->paused_ = !node->isRunning();
+  // A node that is off stage or paused resumes its listeners when it comes back.
+  listener->paused_ =
+      !node->isRunning() || SceneManager::instance().scheduler().isTargetPaused(node);
   registrations_.push_back({listener});
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
-  assert(listener && "addEventListenerWithFixedPriority of a null listener");
-  assert(priority != 0 && "fixed priority 0 belongs to the scene graph");
-  assert(!listener->registered_ && "this listener is already registered");
+  if (!acceptsNewListener(listener)) return;
+  if (priority == 0) {
+    logMessage(LogPriority::Error, "input", "fixed priority 0 belongs to the scene graph; ignored");
+    return;
+  }
   listener->node_ = nullptr;
   listener->fixedPriority_ = priority;
   listener->registered_ = true;
@@ -69,22 +89,22 @@ void EventDispatcher::removeAllEventListeners() {
   compact();
 }
 
-void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
   for (Registration& registration : registrations_) {
-    if (registration.listener->node_ == node) registration.listener->paused_ = true;
+    if (!registration.removed && registration.listener->node_ == node)
+      registration.listener->paused_ = paused;
   }
   if (recursive) {
-    for (Node* child : node->children()) pauseEventListenersForTarget(child, true);
+    for (Node* child : node->children()) setPausedForTarget(child, true, paused);
   }
 }
 
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+  setPausedForTarget(node, recursive, true);
+}
+
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-  for (Registration& registration : registrations_) {
-    if (registration.listener->node_ == node) registration.listener->paused_ = false;
-  }
-  if (recursive) {
-    for (Node* child : node->children()) resumeEventListenersForTarget(child, true);
-  }
+  setPausedForTarget(node, recursive, false);
 }
 
 size_t EventDispatcher::listenerCount() const {
@@ -107,7 +127,7 @@ void EventDispatcher::collectSceneGraphOrder(Node* node, std::vector<Node*>& ord
   for (; i < children.size(); ++i) collectSceneGraphOrder(children[i], order);
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kind kind) {
+std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Kind kind) {
   std::vector<EventListener*> before, after, graph;
   for (const Registration& registration : registrations_) {
     EventListener* listener = registration.listener.get();
@@ -124,75 +144,99 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kin
   std::stable_sort(before.begin(), before.end(), byPriority);
   std::stable_sort(after.begin(), after.end(), byPriority);
 
-  std::vector<EventListener*> ordered = before;
-  if (!graph.empty()) {
-    // Drawing order: tree order, then global z; the last drawn is asked first.
+  std::vector<RefPtr<EventListener>> ordered(before.begin(), before.end());
+  Node* root = SceneManager::instance().runningScene();
+  if (!graph.empty() && root) {
+    // Drawing order: tree order, then global z; the last drawn is asked first. Nodes outside
+    // the running scene are not on screen and are not asked.
     std::vector<Node*> drawOrder;
-    Node* root = SceneManager::instance().runningScene();
-    if (root) collectSceneGraphOrder(root, drawOrder);
+    collectSceneGraphOrder(root, drawOrder);
     std::stable_sort(drawOrder.begin(), drawOrder.end(), [](const Node* a, const Node* b) {
       return a->globalZOrder() < b->globalZOrder();
     });
-    for (auto node = drawOrder.rbegin(); node != drawOrder.rend(); ++node) {
-      for (EventListener* listener : graph) {
-        if (listener->node_ == *node) ordered.push_back(listener);
-      }
+    std::unordered_map<const Node*, size_t> rankFromTop;
+    for (size_t i = 0; i < drawOrder.size(); ++i)
+      rankFromTop[drawOrder[drawOrder.size() - 1 - i]] = i;
+    std::vector<std::pair<size_t, EventListener*>> ranked;
+    for (EventListener* listener : graph) {
+      auto it = rankFromTop.find(listener->node_);
+      if (it != rankFromTop.end()) ranked.emplace_back(it->second, listener);
     }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : ranked) ordered.emplace_back(entry.second);
   }
   ordered.insert(ordered.end(), after.begin(), after.end());
   return ordered;
 }
 
+bool EventDispatcher::canFire(const EventListener& listener) {
+  return listener.registered_ && !listener.paused_ && listener.enabled_;
+}
+
 void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch) {
-  if (!enabled_) return;
+  if (!enabled_) {
+    // A finger lifted during a transition frees its claims without telling anyone.
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) dropClaims(touch.id);
+    return;
+  }
   ++dispatchDepth_;
-  // Hold the listeners: a callback may remove them or their nodes.
   if (phase == TouchPhase::Began) {
-    std::vector<RefPtr<EventListener>> listeners;
-    for (EventListener* listener : orderedListeners(EventListener::Kind::Touch))
-      listeners.emplace_back(listener);
-    for (auto& held : listeners) {
-      auto* listener = static_cast<TouchListener*>(held.get());
-      if (!listener->registered_ || listener->paused_ || !listener->enabled_ ||
-          !listener->onTouchBegan)
-        continue;
-      Touch copy = touch;
-      if (!listener->onTouchBegan(copy)) continue;
-      if (listener->registered_) claims_.push_back({touch.id, listener});
-      if (listener->isSwallowTouches()) break;
-    }
+    // The platform reused an id whose end never came: its old claimers hear a cancel.
+    if (std::any_of(claims_.begin(), claims_.end(),
+                    [&touch](const Claim& claim) { return claim.touchId == touch.id; }))
+      deliverToClaimers(TouchPhase::Cancelled, touch);
+    beginTouch(touch);
   } else {
-    std::vector<RefPtr<TouchListener>> claimed;
-    for (const Claim& claim : claims_) {
-      if (claim.touchId == touch.id) claimed.push_back(claim.listener);
-    }
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-      std::erase_if(claims_, [&touch](const Claim& claim) { return claim.touchId == touch.id; });
-    }
-    for (auto& listener : claimed) {
-      if (!listener->registered_ || listener->paused_ || !listener->enabled_) continue;
-      Touch copy = touch;
-      const auto& callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
-                             : phase == TouchPhase::Ended ? listener->onTouchEnded
-                                                          : listener->onTouchCancelled;
-      if (callback) callback(copy);
-      if (listener->isSwallowTouches()) break;
-    }
+    deliverToClaimers(phase, touch);
   }
   --dispatchDepth_;
   compact();
 }
 
+void EventDispatcher::beginTouch(const Touch& touch) {
+  // Held: a callback may remove listeners or their nodes.
+  for (auto& held : orderedListeners(EventListener::Kind::Touch)) {
+    auto* listener = static_cast<TouchListener*>(held.get());
+    if (!canFire(*listener) || !listener->onTouchBegan) continue;
+    // A copy: the callback may replace itself while it runs.
+    const auto began = listener->onTouchBegan;
+    Touch copy = touch;
+    if (!began(copy)) continue;
+    if (listener->registered_) claims_.push_back({touch.id, listener});
+    if (listener->isSwallowTouches()) break;
+  }
+}
+
+void EventDispatcher::deliverToClaimers(TouchPhase phase, const Touch& touch) {
+  std::vector<RefPtr<TouchListener>> claimed;
+  for (const Claim& claim : claims_) {
+    if (claim.touchId == touch.id) claimed.push_back(claim.listener);
+  }
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) dropClaims(touch.id);
+  // Every claimer hears the rest of its touch: swallowing only decides who may claim.
+  for (auto& listener : claimed) {
+    if (!canFire(*listener)) continue;
+    const auto callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
+                          : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                       : listener->onTouchCancelled;
+    if (!callback) continue;
+    Touch copy = touch;
+    callback(copy);
+  }
+}
+
+void EventDispatcher::dropClaims(int touchId) {
+  std::erase_if(claims_, [touchId](const Claim& claim) { return claim.touchId == touchId; });
+}
+
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
   if (!enabled_) return;
   ++dispatchDepth_;
-  std::vector<RefPtr<EventListener>> listeners;
-  for (EventListener* listener : orderedListeners(EventListener::Kind::Keyboard))
-    listeners.emplace_back(listener);
-  for (auto& held : listeners) {
+  for (auto& held : orderedListeners(EventListener::Kind::Keyboard)) {
     auto* listener = static_cast<KeyboardListener*>(held.get());
-    if (!listener->registered_ || listener->paused_ || !listener->enabled_) continue;
-    const auto& callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+    if (!canFire(*listener)) continue;
+    const auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
     if (callback) callback(key);
   }
   --dispatchDepth_;

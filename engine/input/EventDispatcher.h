@@ -22,20 +22,23 @@ class EventDispatcher {
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
 
+  // A null listener or node, or a listener registered twice, is logged and ignored.
   void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-  // priority must not be 0, which is the scene graph's.
+  // priority must not be 0, which is the scene graph's (logged and ignored).
   void addEventListenerWithFixedPriority(EventListener* listener, int priority);
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(Node* node, bool recursive);
   void removeAllEventListeners();
   void pauseEventListenersForTarget(Node* node, bool recursive);
   void resumeEventListenersForTarget(Node* node, bool recursive);
-  // While disabled (during a scene transition) nothing is dispatched.
+  // While disabled (during a scene transition) nothing is dispatched, and fingers lifted
+  // meanwhile free their claims silently.
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
   size_t listenerCount() const;
 
-  // Touches in design points.
+  // Touches in design points. A touch that begins under the id of one that never ended
+  // first cancels the old one for its claimers.
   void dispatchTouch(TouchPhase phase, const Touch& touch);
   void dispatchKey(KeyCode key, bool pressed);
 
@@ -48,8 +51,14 @@ class EventDispatcher {
     int touchId;
     RefPtr<TouchListener> listener;
   };
-  std::vector<EventListener*> orderedListeners(EventListener::Kind kind);
+  static bool canFire(const EventListener& listener);
+  bool acceptsNewListener(const EventListener* listener) const;
+  void setPausedForTarget(Node* node, bool recursive, bool paused);
+  std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Kind kind);
   void collectSceneGraphOrder(Node* node, std::vector<Node*>& order) const;
+  void beginTouch(const Touch& touch);
+  void deliverToClaimers(TouchPhase phase, const Touch& touch);
+  void dropClaims(int touchId);
   void compact();
 
   std::vector<Registration> registrations_;
