@@ -25,6 +25,13 @@ class Action : public Ref {
   void setTag(int tag) { tag_ = tag; }
 
  protected:
+  // For factories: hands the new action to the autorelease pool and returns it as its type.
+  template <class T>
+  static T* autoreleased(T* action) {
+    action->autorelease();
+    return action;
+  }
+
   Node* target_ = nullptr;
 
  private:
