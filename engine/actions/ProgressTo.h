@@ -1,27 +1,24 @@
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/actions/IntervalAction.h"
 
 namespace engine {
 
 // Moves a progress bar's percentage from where it is to a target over a duration, ending on
 // the target exactly.
-class ProgressTo : public FiniteTimeAction {
+class ProgressTo : public IntervalAction {
  public:
   static ProgressTo* create(double duration, float percentage);
 
   void startWithTarget(Node* target) override;
-  bool isDone() const override;
-  void step(double dt) override;
   void update(double t) override;
 
  private:
   ProgressTo(double duration, float percentage)
-      : FiniteTimeAction(duration), targetPercentage_(percentage) {}
+      : IntervalAction(duration), targetPercentage_(percentage) {}
 
   float targetPercentage_;
   float startPercentage_ = 0;
-  double elapsed_ = 0;
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/actions/IntervalAction.h"
 #include "engine/scene/GridNode.h"
 
 namespace engine {
 
 // Waves running diagonally across a grid node: every vertex rises and falls in z, the
 // given number of full waves over the duration. The grid keeps its last state at the end.
-class Waves3D : public FiniteTimeAction {
+class Waves3D : public IntervalAction {
  public:
   static Waves3D* create(double duration, GridSize gridSize, int waves, float amplitude);
 
@@ -16,19 +16,16 @@ class Waves3D : public FiniteTimeAction {
   float amplitudeRate() const { return amplitudeRate_; }
 
   void startWithTarget(Node* target) override;
-  bool isDone() const override;
-  void step(double dt) override;
   void update(double t) override;
 
  private:
   Waves3D(double duration, GridSize gridSize, int waves, float amplitude)
-      : FiniteTimeAction(duration), gridSize_(gridSize), waves_(waves), amplitude_(amplitude) {}
+      : IntervalAction(duration), gridSize_(gridSize), waves_(waves), amplitude_(amplitude) {}
 
   GridSize gridSize_;
   int waves_;
   float amplitude_;
   float amplitudeRate_ = 1;
-  double elapsed_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/actions/RepeatForever.h"
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 
@@ -58,6 +59,16 @@ TEST_F(Waves3DTest, DisplacesEveryVertexByTheWaveFormulaAndKeepsTheLastState) {
   stepFrames(10);
   expectWaves(grid, 1, 3, 20);
   EXPECT_TRUE(grid->hasGrid());
+}
+
+TEST_F(Waves3DTest, RepeatedForeverEachPassRunsTheWavesAgain) {
+  GridNode* grid = GridNode::create();
+  runScene()->addChild(grid);
+  grid->runAction(RepeatForever::create(Waves3D::create(1.0, {6, 6}, 1, 25)));
+  stepFrames(45);
+  expectWaves(grid, 0.5, 1, 25);
+  stepFrames(30);
+  expectWaves(grid, 0.5, 1, 25);
 }
 
 TEST_F(Waves3DTest, TheAmplitudeRateScalesTheWaves) {
