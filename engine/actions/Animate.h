@@ -15,7 +15,6 @@ class Sprite;
 class Animate : public IntervalAction {
  public:
   static Animate* create(Animation* animation);
-  Animation* animation() const { return animation_.get(); }
   void startWithTarget(Node* target) override;
   void update(double t) override;
 

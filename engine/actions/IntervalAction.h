@@ -12,7 +12,6 @@ class IntervalAction : public FiniteTimeAction {
   void startWithTarget(Node* target) override;
   bool isDone() const override { return done_; }
   void step(double dt) override;
-  double elapsed() const { return elapsed_; }
 
   // How far time is through [begin, end]: exactly 0 or 1 within kTimeEpsilon of either end,
   // outside 0..1 when time is outside the span (an overshooting ease).

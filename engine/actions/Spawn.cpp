@@ -1,5 +1,7 @@
 #include "engine/actions/Spawn.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionTime.h"
 
 namespace engine {

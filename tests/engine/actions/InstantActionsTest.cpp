@@ -23,6 +23,7 @@ class InstantActionsTest : public ActionTestFixture,
 TEST_P(InstantActionsTest, WorksInTheFirstStepAndIsDone) {
   const InstantCase& c = GetParam();
   Node* node = addNode();
+  RefPtr<Node> keep = node;  // RemoveSelf drops the scene's reference
   c.prepare(node);
   node->runAction(c.make());
   stepFrames(1);
