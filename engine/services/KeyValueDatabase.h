@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/services/StoredValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The SQLite file under the key/value store: one table of typed entries, a write-ahead log
+// synced on every commit, one transaction a write. Floats and doubles are kept as their bit
+// patterns, since SQLite turns NaN into NULL and may drop the sign of a negative zero.
+class KeyValueDatabase {
+ public:
+  // Damaged: the file is no database or fails its checks. Failed: anything else (no such
+  // folder, disk full...); the file may be fine.
+  enum class Status { Ok, Damaged, Failed };
+
+  KeyValueDatabase() = default;
+  ~KeyValueDatabase();
+  KeyValueDatabase(const KeyValueDatabase&) = delete;
+  KeyValueDatabase& operator=(const KeyValueDatabase&) = delete;
+
+  // Opens the file (creating it) and checks its integrity; anything but Ok leaves it closed.
+  Status open(const std::string& path);
+  void close();
+  bool isOpen() const { return database_ != nullptr; }
+
+  // Every entry in key order; one of a type this code does not know is skipped with a log line.
+  Status readAll(std::vector<StoredValue>& values);
+  Status write(const StoredValue& value);
+
+  // Why the last call that did not give Ok failed.
+  const std::string& error() const { return error_; }
+
+ private:
+  // Closes and tells what the SQLite result code means for the file.
+  Status fail(int result);
+
+  sqlite3* database_ = nullptr;
+  sqlite3_stmt* writeStatement_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/services/KeyValueStore.h"
+
+#include <filesystem>
+
+#include "engine/assets/FileSystem.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Renames the file to the first free "<path>.corrupt-N", and its journal files with it, so
+// that the fresh store cannot pick up the old write-ahead log.
+bool moveAside(const std::string& path, std::string& movedTo, std::string& error) {
+  std::error_code code;
+  for (int attempt = 1;; ++attempt) {
+    movedTo = path + ".corrupt-" + std::to_string(attempt);
+    if (!std::filesystem::exists(movedTo, code)) break;
+  }
+  std::filesystem::rename(path, movedTo, code);
+  if (code) {
+    error = code.message();
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (std::filesystem::exists(path + suffix, code))
+      std::filesystem::rename(path + suffix, movedTo + suffix, code);
+  }
+  return true;
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::instance() {
+  static KeyValueStore store;
+  return store;
+}
+
+bool KeyValueStore::boolForKey(const std::string& key, bool fallback) {
+  const StoredValue* value = find(key);
+  return value ? value->toBool(fallback) : fallback;
+}
+
+int KeyValueStore::intForKey(const std::string& key, int fallback) {
+  const StoredValue* value = find(key);
+  return value ? value->toInt(fallback) : fallback;
+}
+
+float KeyValueStore::floatForKey(const std::string& key, float fallback) {
+  const StoredValue* value = find(key);
+  return value ? value->toFloat(fallback) : fallback;
+}
+
+double KeyValueStore::doubleForKey(const std::string& key, double fallback) {
+  const StoredValue* value = find(key);
+  return value ? value->toDouble(fallback) : fallback;
+}
+
+std::string KeyValueStore::stringForKey(const std::string& key, const std::string& fallback) {
+  const StoredValue* value = find(key);
+  return value ? value->toString() : fallback;
+}
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+  write(StoredValue(key, value));
+}
+
+void KeyValueStore::setIntForKey(const std::string& key, int value) {
+  write(StoredValue(key, value));
+}
+
+void KeyValueStore::setFloatForKey(const std::string& key, float value) {
+  write(StoredValue(key, value));
+}
+
+void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
+  write(StoredValue(key, value));
+}
+
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
+  write(StoredValue(key, value));
+}
+
+std::vector<StoredValue> KeyValueStore::allValues() {
+  ensureOpen();
+  std::vector<StoredValue> values;
+  values.reserve(values_.size());
+  for (const auto& entry : values_) values.push_back(entry.second);
+  return values;
+}
+
+void KeyValueStore::setFilePath(const std::string& path) {
+  close();
+  filePath_ = path;
+}
+
+std::string KeyValueStore::filePath() const {
+  return filePath_.empty() ? FileSystem::instance().writableFolder() + kFileName : filePath_;
+}
+
+void KeyValueStore::close() {
+  database_.close();
+  values_.clear();
+  opened_ = false;
+}
+
+bool KeyValueStore::isInMemory() {
+  ensureOpen();
+  return !database_.isOpen();
+}
+
+void KeyValueStore::ensureOpen() {
+  if (opened_) return;
+  opened_ = true;
+  openedPath_ = filePath();
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(openedPath_).parent_path(), ignored);
+  std::vector<StoredValue> loaded;
+  KeyValueDatabase::Status status = database_.open(openedPath_);
+  if (status == KeyValueDatabase::Status::Ok) status = database_.readAll(loaded);
+  switch (status) {
+    case KeyValueDatabase::Status::Ok:
+      for (StoredValue& value : loaded) values_.insert_or_assign(value.key(), std::move(value));
+      return;
+    case KeyValueDatabase::Status::Damaged:
+      startFresh(database_.error());
+      return;
+    case KeyValueDatabase::Status::Failed:
+      logMessage(LogPriority::Error, "store",
+                 "cannot open %s (%s); settings are kept in memory until the game ends",
+                 openedPath_.c_str(), database_.error().c_str());
+      return;
+  }
+}
+
+const StoredValue* KeyValueStore::find(const std::string& key) {
+  ensureOpen();
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void KeyValueStore::write(StoredValue value) {
+  ensureOpen();
+  traceEvent("store", {{"key", value.key()}, {"value", value.traceValue()}});
+  const std::string key = value.key();
+  const StoredValue& kept = values_.insert_or_assign(key, std::move(value)).first->second;
+  if (!database_.isOpen()) return;
+  switch (database_.write(kept)) {
+    case KeyValueDatabase::Status::Ok:
+      return;
+    case KeyValueDatabase::Status::Damaged:
+      startFresh(database_.error());
+      return;
+    case KeyValueDatabase::Status::Failed:
+      logMessage(LogPriority::Error, "store", "cannot save %s: %s", key.c_str(),
+                 database_.error().c_str());
+      return;
+  }
+}
+
+void KeyValueStore::startFresh(const std::string& damage) {
+  database_.close();
+  const char* path = openedPath_.c_str();
+  std::string movedTo;
+  std::string error;
+  if (!moveAside(openedPath_, movedTo, error)) {
+    logMessage(LogPriority::Error, "store",
+               "%s is damaged (%s) and cannot be moved aside (%s); settings are kept in memory "
+               "until the game ends",
+               path, damage.c_str(), error.c_str());
+    return;
+  }
+  if (database_.open(openedPath_) != KeyValueDatabase::Status::Ok) {
+    logMessage(LogPriority::Error, "store",
+               "%s was damaged (%s) and moved to %s, but no fresh store can be made there (%s); "
+               "settings are kept in memory until the game ends",
+               path, damage.c_str(), movedTo.c_str(), database_.error().c_str());
+    return;
+  }
+  logMessage(LogPriority::Error, "store", "%s was damaged (%s); moved it to %s, starting afresh",
+             path, damage.c_str(), movedTo.c_str());
+  // What this run has read or written so far goes into the fresh file.
+  for (const auto& [key, value] : values_) {
+    if (database_.write(value) != KeyValueDatabase::Status::Ok) {
+      logMessage(LogPriority::Error, "store",
+                 "cannot save %s in the fresh store (%s); settings are kept in memory until "
+                 "the game ends",
+                 key.c_str(), database_.error().c_str());
+      database_.close();
+      return;
+    }
+  }
+}
+
+}  // namespace engine

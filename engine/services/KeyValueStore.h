@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/services/KeyValueDatabase.h"
+#include "engine/services/StoredValue.h"
+
+namespace engine {
+
+// The game's persistent settings: typed values under text keys. Every setter has put the value
+// on disk (one synced transaction) before it returns. The file opens on first use, in the
+// writable folder unless a path is set; a damaged file is moved aside and a fresh store
+// started, and where no file can be written the values last for this run only. The game uses
+// instance(); tests may make their own. Game-loop thread only.
+class KeyValueStore {
+ public:
+  static constexpr const char* kFileName = "settings.sqlite";
+
+  static KeyValueStore& instance();
+
+  KeyValueStore() = default;
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // The fallback when the key was never written; a value written as another type converts as
+  // StoredValue describes (and gives the fallback when it does not hold a number).
+  bool boolForKey(const std::string& key, bool fallback = false);
+  int intForKey(const std::string& key, int fallback = 0);
+  float floatForKey(const std::string& key, float fallback = 0);
+  double doubleForKey(const std::string& key, double fallback = 0);
+  std::string stringForKey(const std::string& key, const std::string& fallback = "");
+
+  // Each write replaces the key's value and type and reports a "store" trace event.
+  void setBoolForKey(const std::string& key, bool value);
+  void setIntForKey(const std::string& key, int value);
+  void setFloatForKey(const std::string& key, float value);
+  void setDoubleForKey(const std::string& key, double value);
+  void setStringForKey(const std::string& key, const std::string& value);
+
+  // Every stored entry, in key order.
+  std::vector<StoredValue> allValues();
+
+  // Empty (the default) means kFileName in the writable folder. Closes the store; the next
+  // use opens it at the new place.
+  void setFilePath(const std::string& path);
+  std::string filePath() const;
+  // Forgets what was read; the next use opens the file again.
+  void close();
+  // True when the values live only in memory because no store file could be used.
+  bool isInMemory();
+
+ private:
+  void ensureOpen();
+  const StoredValue* find(const std::string& key);
+  void write(StoredValue value);
+  // Moves the damaged file aside and saves what this run knows into a fresh one; when that
+  // fails too the values stay in memory.
+  void startFresh(const std::string& damage);
+
+  std::string filePath_;
+  std::string openedPath_;
+  bool opened_ = false;
+  KeyValueDatabase database_;
+  std::map<std::string, StoredValue> values_;
+};
+
+}  // namespace engine
