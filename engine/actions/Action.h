@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -44,7 +46,10 @@ class FiniteTimeAction : public Action {
   double duration() const { return duration_; }
 
  protected:
-  explicit FiniteTimeAction(double duration) : duration_(duration > 0 ? duration : 0) {}
+  // Durations arrive as float literals (0.3f is 0.3000000119...); snapping them to the
+  // microsecond keeps long repeats on the frames their nominal times name.
+  explicit FiniteTimeAction(double duration)
+      : duration_(duration > 0 ? std::round(duration * 1e6) / 1e6 : 0) {}
   double duration_;
 };
 

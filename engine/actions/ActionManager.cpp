@@ -90,25 +90,23 @@ void ActionManager::resumeTarget(Node* target) {
 
 void ActionManager::update(double dt) {
   updating_ = true;
-  // Entries added during this update start stepping next frame.
+  // Entries and actions added during this update start stepping next frame, wherever they
+  // were added: a delay started from a callback lasts its full time.
   const size_t count = entries_.size();
+  std::vector<RefPtr<Action>> stepping;
   for (size_t i = 0; i < count; ++i) {
     Entry* entry = entries_[i];
     if (entry->removed || entry->paused) continue;
-    for (size_t a = 0; a < entry->actions.size() && !entry->removed && !entry->paused; ++a) {
-      RefPtr<Action> action = entry->actions[a];
-      if (action->target() == nullptr) continue;
+    stepping = entry->actions;
+    for (RefPtr<Action>& action : stepping) {
+      if (entry->removed || entry->paused) break;
+      auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
+      if (it == entry->actions.end() || action->target() == nullptr) continue;
       action->step(dt);
-      if (entry->removed) break;
-      if (action->isDone() && action->target() != nullptr) {
-        action->stop();
-        auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
-        if (it != entry->actions.end()) {
-          a = static_cast<size_t>(it - entry->actions.begin());
-          entry->actions.erase(it);
-          --a;
-        }
-      }
+      if (entry->removed || !action->isDone() || action->target() == nullptr) continue;
+      action->stop();
+      it = std::find(entry->actions.begin(), entry->actions.end(), action);
+      if (it != entry->actions.end()) entry->actions.erase(it);
     }
   }
   updating_ = false;
