@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
@@ -22,6 +23,8 @@ StandardErrorSink& defaultSink() {
 }
 
 LogSink* currentSink = nullptr;
+// Worker threads (network, audio, Java) log too; sinks see one line at a time.
+std::mutex sinkMutex;
 
 LogSink* activeSink() {
   return currentSink ? currentSink : &defaultSink();
@@ -43,6 +46,7 @@ void logMessage(LogPriority priority, const char* tag, const char* format, ...) 
   std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
   if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
   va_end(args);
+  std::lock_guard lock(sinkMutex);
   activeSink()->write(priority, tag, text);
 }
 
@@ -59,7 +63,18 @@ void LogRecorder::write(LogPriority priority, const std::string& tag, const std:
   if (previous_) previous_->write(priority, tag, text);
 }
 
+std::vector<LogLine> LogRecorder::lines() const {
+  std::lock_guard lock(sinkMutex);
+  return lines_;
+}
+
+void LogRecorder::clear() {
+  std::lock_guard lock(sinkMutex);
+  lines_.clear();
+}
+
 bool LogRecorder::contains(const std::string& text) const {
+  std::lock_guard lock(sinkMutex);
   for (const LogLine& line : lines_) {
     if (line.text.find(text) != std::string::npos) return true;
   }

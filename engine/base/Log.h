@@ -35,9 +35,10 @@ class LogRecorder : public LogSink {
   LogRecorder& operator=(const LogRecorder&) = delete;
 
   void write(LogPriority priority, const std::string& tag, const std::string& text) override;
-  const std::vector<LogLine>& lines() const { return lines_; }
+  // Copies: other threads may be logging meanwhile.
+  std::vector<LogLine> lines() const;
   bool contains(const std::string& text) const;
-  void clear() { lines_.clear(); }
+  void clear();
 
  private:
   LogSink* previous_;
