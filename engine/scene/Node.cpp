@@ -88,13 +88,27 @@ const Mat4& Node::nodeToParentTransform() const {
   if (transformDirty_) {
     const Vec2 anchor = anchorPointInPoints();
     const Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
-    Mat4 t = Mat4::translation(origin.x, origin.y);
-    if (rotation3D_.z != 0) t = t * Mat4::rotationClockwise(rotation3D_.z);
-    if (rotation3D_.y != 0) t = t * Mat4::rotationAboutY(rotation3D_.y);
-    if (rotation3D_.x != 0) t = t * Mat4::rotationAboutX(rotation3D_.x);
-    if (scaleX_ != 1 || scaleY_ != 1) t = t * Mat4::scaling(scaleX_, scaleY_);
-    if (anchor.x != 0 || anchor.y != 0) t = t * Mat4::translation(-anchor.x, -anchor.y);
-    transform_ = t;
+    if (rotation3D_.x == 0 && rotation3D_.y == 0) {
+      // The common flat case, written out: moving sprites recompute this every frame.
+      const Mat4 turn =
+          rotation3D_.z != 0 ? Mat4::rotationClockwise(rotation3D_.z) : Mat4::identity();
+      Mat4 t;
+      t.m[0] = turn.m[0] * scaleX_;
+      t.m[1] = turn.m[1] * scaleX_;
+      t.m[4] = turn.m[4] * scaleY_;
+      t.m[5] = turn.m[5] * scaleY_;
+      t.m[12] = origin.x - t.m[0] * anchor.x - t.m[4] * anchor.y;
+      t.m[13] = origin.y - t.m[1] * anchor.x - t.m[5] * anchor.y;
+      transform_ = t;
+    } else {
+      Mat4 t = Mat4::translation(origin.x, origin.y);
+      if (rotation3D_.z != 0) t = t * Mat4::rotationClockwise(rotation3D_.z);
+      if (rotation3D_.y != 0) t = t * Mat4::rotationAboutY(rotation3D_.y);
+      if (rotation3D_.x != 0) t = t * Mat4::rotationAboutX(rotation3D_.x);
+      if (scaleX_ != 1 || scaleY_ != 1) t = t * Mat4::scaling(scaleX_, scaleY_);
+      if (anchor.x != 0 || anchor.y != 0) t = t * Mat4::translation(-anchor.x, -anchor.y);
+      transform_ = t;
+    }
     transformDirty_ = false;
   }
   return transform_;

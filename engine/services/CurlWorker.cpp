@@ -1,0 +1,137 @@
+#include "engine/services/CurlWorker.h"
+
+#include <csignal>
+
+#include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+// Upper bound of one wait when nothing is due; commands wake the thread earlier.
+constexpr int kIdleWaitMilliseconds = 1000;
+}  // namespace
+
+std::shared_ptr<CurlWorker> CurlWorker::shared() {
+  struct Holder {
+    std::shared_ptr<CurlWorker> worker{new CurlWorker};
+    ~Holder() { worker->stop(); }
+  };
+  static Holder holder;
+  return holder.worker;
+}
+
+CurlWorker::CurlWorker() {
+  // Completions queue onto the scene manager from this thread, so it must outlive the
+  // worker among the statics destroyed at exit: constructed first, it is destroyed last.
+  SceneManager::instance();
+  // A peer that closes its end must not kill the process through a write on the socket.
+  std::signal(SIGPIPE, SIG_IGN);
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+  if (!multi_) {
+    logMessage(LogPriority::Error, "http", "cannot create the transfer worker");
+    stopping_ = true;
+    return;
+  }
+  thread_ = std::thread([this] { run(); });
+}
+
+CurlWorker::~CurlWorker() {
+  stop();
+  if (multi_) curl_multi_cleanup(multi_);
+  curl_global_cleanup();
+}
+
+uint64_t CurlWorker::newOwnerId() {
+  std::lock_guard lock(mutex_);
+  return nextOwner_++;
+}
+
+void CurlWorker::start(uint64_t owner, std::unique_ptr<CurlTransfer> transfer) {
+  post({owner, std::move(transfer)});
+}
+
+void CurlWorker::cancel(uint64_t owner) {
+  post({owner, nullptr});
+}
+
+void CurlWorker::post(Command command) {
+  std::lock_guard lock(mutex_);
+  if (stopping_) return;
+  commands_.push_back(std::move(command));
+  curl_multi_wakeup(multi_);
+}
+
+void CurlWorker::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    if (multi_) curl_multi_wakeup(multi_);
+  }
+  if (thread_.joinable()) thread_.join();
+}
+
+void CurlWorker::run() {
+  while (true) {
+    std::vector<Command> commands;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) break;
+      commands.swap(commands_);
+    }
+    for (Command& command : commands) apply(command);
+    int stillRunning = 0;
+    curl_multi_perform(multi_, &stillRunning);
+    collectFinished();
+    curl_multi_poll(multi_, nullptr, 0, kIdleWaitMilliseconds, nullptr);
+  }
+  dropAll();
+}
+
+void CurlWorker::apply(Command& command) {
+  if (!command.transfer) {
+    for (auto entry = running_.begin(); entry != running_.end();) {
+      if (entry->second.owner != command.owner) {
+        ++entry;
+        continue;
+      }
+      curl_multi_remove_handle(multi_, entry->first);
+      entry = running_.erase(entry);
+    }
+    return;
+  }
+  CURLcode setup = command.transfer->setupResult();
+  if (setup == CURLE_OK && curl_multi_add_handle(multi_, command.transfer->handle()) != CURLM_OK)
+    setup = CURLE_FAILED_INIT;
+  if (setup != CURLE_OK) {
+    command.transfer->finish(setup);
+    return;
+  }
+  CURL* handle = command.transfer->handle();
+  running_[handle] = {command.owner, std::move(command.transfer)};
+}
+
+void CurlWorker::collectFinished() {
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    CURL* handle = message->easy_handle;
+    const CURLcode result = message->data.result;
+    curl_multi_remove_handle(multi_, handle);
+    auto entry = running_.find(handle);
+    if (entry == running_.end()) continue;
+    std::unique_ptr<CurlTransfer> transfer = std::move(entry->second.transfer);
+    running_.erase(entry);
+    transfer->finish(result);
+  }
+}
+
+void CurlWorker::dropAll() {
+  for (auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
+  running_.clear();
+  std::lock_guard lock(mutex_);
+  commands_.clear();
+}
+
+}  // namespace engine
