@@ -47,36 +47,54 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
 void Renderer::flush(RenderDevice& device) {
   order_.resize(commands_.size());
   std::iota(order_.begin(), order_.end(), 0);
-  std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) {
+  const auto command = [this](size_t position) -> const Command& {
+    return commands_[static_cast<size_t>(order_[position])];
+  };
+  const auto byGlobalZ = [this](int a, int b) {
     return commands_[static_cast<size_t>(a)].globalZ < commands_[static_cast<size_t>(b)].globalZ;
-  });
+  };
+  // Most frames use one global z throughout and are in order already.
+  if (!std::is_sorted(order_.begin(), order_.end(), byGlobalZ))
+    std::stable_sort(order_.begin(), order_.end(), byGlobalZ);
   stats_.commands = static_cast<int>(commands_.size());
   size_t i = 0;
   while (i < order_.size()) {
-    const Command& head = commands_[static_cast<size_t>(order_[i])];
+    const Command& head = command(i);
     Texture* texture = head.texture.get();
+    size_t end = i + 1;
+    while (end < order_.size() && command(end).texture.get() == texture &&
+           command(end).blend == head.blend)
+      ++end;
     const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
-    batchVertices_.clear();
-    batchIndices_.clear();
-    size_t j = i;
-    for (; j < order_.size(); ++j) {
-      const Command& command = commands_[static_cast<size_t>(order_[j])];
-      if (command.texture.get() != texture || command.blend != head.blend) break;
-      const int base = static_cast<int>(batchVertices_.size());
-      batchVertices_.insert(batchVertices_.end(), vertices_.begin() + command.firstVertex,
-                            vertices_.begin() + command.firstVertex + command.vertexCount);
-      for (int k = 0; k < command.indexCount; ++k)
-        batchIndices_.push_back(base + indices_[static_cast<size_t>(command.firstIndex + k)]);
-    }
     // A texture that failed to load draws nothing rather than a white block.
-    if (!texture || id != 0) {
-      device.drawTriangles(id, head.blend, batchVertices_.data(),
-                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                           static_cast<int>(batchIndices_.size()));
-      ++stats_.drawCalls;
-      stats_.triangles += static_cast<int>(batchIndices_.size() / 3);
+    if (texture && id == 0) {
+      i = end;
+      continue;
     }
-    i = j;
+    const DeviceVertex* vertices = vertices_.data() + head.firstVertex;
+    const int* indices = indices_.data() + head.firstIndex;
+    int vertexCount = head.vertexCount;
+    int indexCount = head.indexCount;
+    if (end > i + 1) {
+      batchVertices_.clear();
+      batchIndices_.clear();
+      for (size_t k = i; k < end; ++k) {
+        const Command& merged = command(k);
+        const int base = static_cast<int>(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), vertices_.begin() + merged.firstVertex,
+                              vertices_.begin() + merged.firstVertex + merged.vertexCount);
+        for (int n = 0; n < merged.indexCount; ++n)
+          batchIndices_.push_back(base + indices_[static_cast<size_t>(merged.firstIndex + n)]);
+      }
+      vertices = batchVertices_.data();
+      indices = batchIndices_.data();
+      vertexCount = static_cast<int>(batchVertices_.size());
+      indexCount = static_cast<int>(batchIndices_.size());
+    }
+    device.drawTriangles(id, head.blend, vertices, vertexCount, indices, indexCount);
+    ++stats_.drawCalls;
+    stats_.triangles += indexCount / 3;
+    i = end;
   }
   commands_.clear();
   vertices_.clear();
