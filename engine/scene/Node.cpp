@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -328,7 +329,10 @@ void Node::cleanup() {
 }
 
 Action* Node::runAction(Action* action) {
-  assert(action && "runAction of a null action");
+  if (!action) {
+    logMessage(LogPriority::Error, "nodes", "runAction of a null action on %s", name_.c_str());
+    return nullptr;
+  }
   SceneManager::instance().actionManager().addAction(action, this, !running_);
   return action;
 }
