@@ -151,6 +151,10 @@ Vec2 DesktopView::windowPointToPixel(float x, float y) const {
           y * pixels.height / static_cast<float>(height)};
 }
 
+uint32_t DesktopView::windowId() const {
+  return SDL_GetWindowID(window_);
+}
+
 RenderDevice* DesktopView::renderDevice() {
   return device_.get();
 }
@@ -163,12 +167,16 @@ void DesktopView::pollEvents() {
   // A handler may drop this view (a new one set on the scene manager).
   RefPtr<View> keep(this);
   SDL_Event event;
+  const uint32_t id = windowId();
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      followWindowSize();
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
-      open_ = false;
-      SceneManager::instance().endMainLoop();
+    if (event.type == SDL_WINDOWEVENT) {
+      // Windows closed earlier leave their last events behind.
+      if (event.window.windowID != id) continue;
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        open_ = false;
+        SceneManager::instance().endMainLoop();
+      }
     }
     input_->handle(event);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ class DesktopView : public View {
   bool isOpen() const override { return open_; }
   // SDL window coordinates (points on a high-DPI screen) to frame pixels.
   Vec2 windowPointToPixel(float x, float y) const;
+  // SDL's id of the window; window events of other windows are not this view's.
+  uint32_t windowId() const;
 
  private:
   DesktopView(const std::string& name, Size frameSize);

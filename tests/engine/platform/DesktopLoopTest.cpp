@@ -97,6 +97,8 @@ TEST_F(DesktopLoopTest, TheBackgroundCallbackStopsFramesWhileTheLoopGoesOn) {
           SDL_Event event{};
           event.type = SDL_WINDOWEVENT;
           event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+          event.window.windowID =
+              static_cast<DesktopView*>(SceneManager::instance().view())->windowId();
           SDL_PushEvent(&event);
         },
         0.05f, "minimise");

@@ -75,10 +75,13 @@ class DesktopViewTest : public OffscreenViewFixture {
     event.key.repeat = repeat;
     push(event);
   }
-  static void window(SDL_WindowEventID id) {
+  static void window(SDL_WindowEventID id, Uint32 windowId = 0) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = id;
+    event.window.windowID =
+        windowId ? windowId
+                 : static_cast<DesktopView*>(SceneManager::instance().view())->windowId();
     push(event);
   }
   void poll() { SceneManager::instance().view()->pollEvents(); }
@@ -225,6 +228,7 @@ TEST_F(DesktopViewTest, MinimisingIsOneTripToTheBackgroundAndCancelsTouchesThatA
   mouse(SDL_MOUSEBUTTONDOWN, 10, 950);
   finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
   window(SDL_WINDOWEVENT_SHOWN);
+  window(SDL_WINDOWEVENT_MINIMIZED, 9999);
   window(SDL_WINDOWEVENT_MINIMIZED);
   window(SDL_WINDOWEVENT_HIDDEN);
   poll();
@@ -254,6 +258,9 @@ TEST_F(DesktopViewTest, QuittingOrClosingTheWindowEndsTheMainLoop) {
   EXPECT_TRUE(view->isOpen());
 
   SceneManager::instance().reset();
+  window(SDL_WINDOWEVENT_CLOSE, 9999);
+  poll();
+  EXPECT_TRUE(view->isOpen());
   window(SDL_WINDOWEVENT_CLOSE);
   poll();
   EXPECT_TRUE(SceneManager::instance().isMainLoopEnded());

@@ -5,7 +5,17 @@
 #include "engine/scene/Sprite.h"
 
 namespace engine {
+
 namespace {
+
+struct WindowSize {
+  int width;
+  int height;
+  Size pixels() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+  friend void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+  }
+};
 
 constexpr Color4B kRed{255, 0, 0, 255};
 constexpr Color4B kGreen{0, 255, 0, 255};
@@ -18,11 +28,12 @@ constexpr Color4B kOrange{255, 128, 0, 255};
 
 // Draws a small tree through SceneManager::stepFrame into an offscreen window of each size
 // and looks at pixels of known design points; under exact fit they are the same everywhere.
-class RenderPixelsTest : public OffscreenViewFixture, public ::testing::WithParamInterface<Size> {
+class RenderPixelsTest : public OffscreenViewFixture,
+                         public ::testing::WithParamInterface<WindowSize> {
  protected:
   void SetUp() override {
     OffscreenViewFixture::SetUp();
-    view_ = openView(GetParam());
+    view_ = openView(GetParam().pixels());
     ASSERT_NE(view_, nullptr);
     runScene();
   }
@@ -49,8 +60,8 @@ class RenderPixelsTest : public OffscreenViewFixture, public ::testing::WithPara
   }
   void draw() {
     frame_ = drawFrame();
-    ASSERT_EQ(frame_.width, static_cast<int>(GetParam().width));
-    ASSERT_EQ(frame_.height, static_cast<int>(GetParam().height));
+    ASSERT_EQ(frame_.width, GetParam().width);
+    ASSERT_EQ(frame_.height, GetParam().height);
   }
 
   DesktopView* view_ = nullptr;
@@ -132,11 +143,9 @@ TEST_P(RenderPixelsTest, ATurnAboutTheVerticalAxisNarrowsTheSpriteInPerspective)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, RenderPixelsTest,
-                         ::testing::Values(Size(640, 960), Size(1080, 1920), Size(320, 480)),
-                         [](const ::testing::TestParamInfo<Size>& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+                         ::testing::Values(WindowSize{640, 960}, WindowSize{1080, 1920},
+                                           WindowSize{320, 480}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace engine

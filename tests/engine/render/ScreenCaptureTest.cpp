@@ -49,9 +49,9 @@ TEST_F(ScreenCaptureTest, ABareNameIsWrittenToTheWritableFolderAtTheWindowsPixel
   ASSERT_TRUE(decodeImageFile(capture.path, image));
   ASSERT_EQ(image.width, 360);
   ASSERT_EQ(image.height, 540);
-  for (const auto [x, y] : {std::pair{0, 0}, {170, 270}, {179, 539}})
+  for (const auto& [x, y] : {std::pair{0, 0}, {170, 270}, {179, 539}})
     EXPECT_EQ(image.pixel(x, y), 0xff0000ffu) << x << "," << y;
-  for (const auto [x, y] : {std::pair{180, 0}, {300, 270}, {359, 539}})
+  for (const auto& [x, y] : {std::pair{180, 0}, {300, 270}, {359, 539}})
     EXPECT_EQ(image.pixel(x, y), 0x000000ffu) << x << "," << y;
   stepFrames(1);
   EXPECT_EQ(capture.calls, 1);
