@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +30,6 @@ class OffscreenViewFixture : public EngineFixture {
   DesktopView* openView(Size pixels) {
     // Headless runs need no display; ctest sets this too.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    keepGLLoaded();
     DesktopView* view = DesktopView::create("test", pixels, true);
     if (!view) return nullptr;
     SceneManager& manager = SceneManager::instance();
@@ -50,14 +47,6 @@ class OffscreenViewFixture : public EngineFixture {
     Image image;
     if (captured) decodeImageFile(folder_.path() + "frame.png", image);
     return image;
-  }
-
-  // Mesa's driver keeps allocations for the life of the process; unloaded between windows it
-  // would leave them to the leak checker without a name to suppress them by.
-  static void keepGLLoaded() {
-    static const bool loaded =
-        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-    (void)loaded;
   }
 
   static Image solidImage(int width, int height, Color4B color) {
