@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/base/Vec2.h"
 #include "engine/render/Image.h"
 
