@@ -64,10 +64,11 @@ Mat4 Mat4::rotationAboutY(float degrees) {
 Mat4 Mat4::operator*(const Mat4& o) const {
   Mat4 out;
   for (int col = 0; col < 4; ++col) {
+    const float* b = &o.m[static_cast<size_t>(col) * 4];
     for (int row = 0; row < 4; ++row) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[col * 4 + k];
-      out.m[col * 4 + row] = sum;
+      out.m[static_cast<size_t>(col * 4 + row)] =
+          m[static_cast<size_t>(row)] * b[0] + m[static_cast<size_t>(4 + row)] * b[1] +
+          m[static_cast<size_t>(8 + row)] * b[2] + m[static_cast<size_t>(12 + row)] * b[3];
     }
   }
   return out;

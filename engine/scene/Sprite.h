@@ -50,7 +50,8 @@ class Sprite : public Node {
   void draw(Renderer& renderer, const Mat4& transform) override;
 
  protected:
-  Sprite() = default;
+  // Sprites are placed by their centre.
+  Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
  private:
   RefPtr<Texture> texture_;
