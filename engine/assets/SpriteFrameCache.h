@@ -15,6 +15,11 @@ class SpriteFrameCache {
   static SpriteFrameCache& instance();
 
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+  // Loads every frame of a sprite-sheet ".plist" (frames by name with rectangle, offset,
+  // rotation and original size; the texture named in its metadata, or the plist's own name
+  // with ".png"). False and one log line when the sheet cannot be read.
+  bool addSpriteFramesWithFile(const std::string& plistFile);
+  void removeSpriteFramesFromFile(const std::string& plistFile);
   // Null, and one log line per name, when the frame is unknown.
   SpriteFrame* spriteFrameByName(const std::string& name);
   bool hasSpriteFrame(const std::string& name) const { return frames_.contains(name); }

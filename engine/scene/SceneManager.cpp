@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/View.h"
+#include "engine/services/ServiceTrace.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ void SceneManager::runWithScene(Scene* scene) {
   assert(scene && "runWithScene of a null scene");
   assert(!runningScene_ && "runWithScene while a scene runs; use replaceScene");
   runningScene_ = scene;
+  traceEvent("scene", {{"name", scene->name()}});
   scene->onEnter();
   scene->onEnterTransitionDidFinish();
 }
@@ -88,6 +90,7 @@ void SceneManager::setNextScene() {
     eventDispatcher_.setEnabled(false);
   }
   runningScene_ = next;
+  if (!incomingTransition) traceEvent("scene", {{"name", next->name()}});
   next->onEnter();
   if (!incomingTransition) next->onEnterTransitionDidFinish();
 }
@@ -95,6 +98,7 @@ void SceneManager::setNextScene() {
 void SceneManager::finishTransition(Scene* incoming) {
   RefPtr<Scene> transition = runningScene_;
   runningScene_ = incoming;
+  traceEvent("scene", {{"name", incoming->name()}});
   eventDispatcher_.setEnabled(true);
   if (transition) {
     transition->onExit();

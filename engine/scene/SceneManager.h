@@ -20,7 +20,8 @@ class Scene;
 class View;
 
 // The frame loop: runs the scene, steps actions and callbacks, changes scenes, draws the
-// tree and delivers work queued from other threads. One per process.
+// tree and delivers work queued from other threads. One per process. Each scene that
+// becomes the running one is traced as "scene" with its node name.
 class SceneManager {
  public:
   using CaptureCallback = std::function<void(bool succeeded, const std::string& fullPath)>;

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingTraceSink.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,22 @@ TEST_F(SceneManagerTest, FadeTakesExactlyItsTimeAndTheOldSceneHearsNothingAfterw
   EXPECT_EQ(oldLayer->ticks, oldTicks);
   EXPECT_EQ(second.layer->touches, 1);
   EXPECT_EQ(second.layer->keys, 1);
+}
+
+TEST_F(SceneManagerTest, EachRunningSceneIsTracedByNameOnceItRuns) {
+  RecordingTraceSink trace;
+  ProbeScene first, second;
+  first.scene->setName("First");
+  second.scene->setName("Second");
+  manager.runWithScene(first.scene);
+  manager.replaceSceneWithFade(second.scene, 0.4f);
+  stepFrames(12);
+  ASSERT_EQ(trace.ofKind("scene").size(), 1u);
+  stepFrames(1);
+  const auto scenes = trace.ofKind("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(scenes[0].field("name")), "First");
+  EXPECT_EQ(std::get<std::string>(scenes[1].field("name")), "Second");
 }
 
 TEST_F(SceneManagerTest, TheIncomingSceneRunsDuringTheFade) {
