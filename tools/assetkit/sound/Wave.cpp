@@ -1,0 +1,40 @@
+#include "sound/Wave.h"
+
+#include <algorithm>
+#include <cmath>
+
+Wave::Wave(double seconds) : samples_(static_cast<std::size_t>(std::max(0.0, seconds) * kRate)) {}
+
+Wave& Wave::mix(const Wave& other, double atSeconds, double gain) {
+  const std::size_t start = static_cast<std::size_t>(std::max(0.0, atSeconds) * kRate);
+  if (samples_.size() < start + other.samples_.size())
+    samples_.resize(start + other.samples_.size());
+  for (std::size_t i = 0; i < other.samples_.size(); ++i)
+    samples_[start + i] += static_cast<float>(other.samples_[i] * gain);
+  return *this;
+}
+
+Wave& Wave::append(const Wave& other, double gapSeconds) {
+  return mix(other, seconds() + gapSeconds);
+}
+
+Wave& Wave::gain(double factor) {
+  for (float& sample : samples_) sample = static_cast<float>(sample * factor);
+  return *this;
+}
+
+Wave& Wave::normalize(double peak) {
+  float loudest = 0;
+  for (float sample : samples_) loudest = std::max(loudest, std::abs(sample));
+  if (loudest > 1e-6f) gain(peak / loudest);
+  return *this;
+}
+
+Wave& Wave::fade(double inSeconds, double outSeconds) {
+  const std::size_t n = samples_.size();
+  const std::size_t fadeIn = std::min(n, static_cast<std::size_t>(inSeconds * kRate));
+  const std::size_t fadeOut = std::min(n, static_cast<std::size_t>(outSeconds * kRate));
+  for (std::size_t i = 0; i < fadeIn; ++i) samples_[i] *= float(i) / fadeIn;
+  for (std::size_t i = 0; i < fadeOut; ++i) samples_[n - 1 - i] *= float(i) / fadeOut;
+  return *this;
+}

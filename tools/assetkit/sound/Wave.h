@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+// Mono sound as float samples in -1..1 at the kit's one rate, with the edits sounds are
+// built from.
+class Wave {
+ public:
+  static constexpr int kRate = 22050;
+
+  Wave() = default;
+  explicit Wave(double seconds);
+  explicit Wave(std::vector<float> samples) : samples_(std::move(samples)) {}
+
+  std::vector<float>& samples() { return samples_; }
+  const std::vector<float>& samples() const { return samples_; }
+  double seconds() const { return double(samples_.size()) / kRate; }
+
+  // Adds the other sound starting at the given time, growing this one when needed.
+  Wave& mix(const Wave& other, double atSeconds, double gain = 1);
+  Wave& append(const Wave& other, double gapSeconds = 0);
+  Wave& gain(double factor);
+  // Scales so that the loudest sample reaches the peak; silence stays silence.
+  Wave& normalize(double peak = 0.89);
+  // Linear fades at both ends, so no sound starts or stops with a click.
+  Wave& fade(double inSeconds, double outSeconds);
+
+ private:
+  std::vector<float> samples_;
+};
