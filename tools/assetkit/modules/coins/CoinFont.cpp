@@ -14,9 +14,10 @@ void writeFont(AssetOutput& output) {
                        " (install fonts-comfortaa)");
     return;
   }
-  output.writeData("coins/fonts/ARLRDBD_0.TTF", std::string(std::istreambuf_iterator<char>(font),
-                                                            std::istreambuf_iterator<char>()));
-  output.copySource("fonts/OFL.txt", "coins/fonts/OFL.txt");
+  output.writeData(
+      "misc/coins/fonts/ARLRDBD_0.TTF",
+      std::string(std::istreambuf_iterator<char>(font), std::istreambuf_iterator<char>()));
+  output.copySource("fonts/OFL.txt", "misc/coins/fonts/OFL.txt");
 }
 
 const ModuleRegistration kRegistration("coins-font", writeFont);
