@@ -1,5 +1,7 @@
 #include "formats/ParticleConfig.h"
 
+#include "kit/AssetOutput.h"
+
 namespace {
 void setColour(PlistValue& dict, const std::string& prefix, Rgb colour) {
   dict.set(prefix + "Red", PlistValue::real(colour.r));
@@ -12,7 +14,6 @@ void setColour(PlistValue& dict, const std::string& prefix, Rgb colour) {
 PlistValue ParticleConfig::toPlist() const {
   PlistValue d = PlistValue::dictionary();
   auto real = [&d](const char* key, double value) { d.set(key, PlistValue::real(value)); };
-  d.set("configName", PlistValue::text(textureFileName));
   d.set("maxParticles", PlistValue::integer(maxParticles));
   real("duration", duration);
   real("emissionRate", emissionRate > 0 ? emissionRate : maxParticles / particleLifespan);
@@ -54,4 +55,9 @@ PlistValue ParticleConfig::toPlist() const {
   d.set("blendFuncDestination", PlistValue::integer(blendFuncDestination));
   d.set("textureFileName", PlistValue::text(textureFileName));
   return d;
+}
+
+void writeParticle(AssetOutput& output, const std::string& relativePath,
+                   const ParticleConfig& config) {
+  output.writeData(relativePath, config.toPlist().documentText());
 }

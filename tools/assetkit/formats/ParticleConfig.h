@@ -37,3 +37,9 @@ struct ParticleConfig {
 
   PlistValue toPlist() const;
 };
+
+class AssetOutput;
+
+// Writes the emitter as a plist into data/ (path relative to data/).
+void writeParticle(AssetOutput& output, const std::string& relativePath,
+                   const ParticleConfig& config);

@@ -8,9 +8,11 @@
 #include "kit/ModuleRegistry.h"
 
 namespace {
+// The home and sound buttons stand 80 points apart, so the discs stay a little narrower.
 constexpr int kSize = 110;
 constexpr double kCentre = kSize / 2.0;
 constexpr double kRadius = 48;
+constexpr double kDrawnScale = 0.84;
 
 void drawHouse(cairo_t* cr) {
   cairo_move_to(cr, 55, 27);
@@ -67,8 +69,10 @@ void drawSpeaker(cairo_t* cr, bool on) {
   cairo_new_path(cr);
 }
 
+// Icons are laid out on a 110-point grid and drawn scaled into the smaller image.
 Canvas button(Rgb colour) {
-  Canvas canvas(kSize, kSize);
+  Canvas canvas(static_cast<int>(kSize * kDrawnScale), static_cast<int>(kSize * kDrawnScale));
+  cairo_scale(canvas.cr(), kDrawnScale, kDrawnScale);
   buttons::roundBase(canvas.cr(), kCentre, kCentre - 2, kRadius, colour);
   return canvas;
 }
