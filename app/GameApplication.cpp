@@ -1,0 +1,90 @@
+#include "app/GameApplication.h"
+
+#include <algorithm>
+
+#include "app/DesignSpace.h"
+#include "app/SceneRegistry.h"
+#include "engine/assets/FileSystem.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DesktopView.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/View.h"
+
+GameApplication* GameApplication::instance() {
+  return dynamic_cast<GameApplication*>(engine::Application::instance());
+}
+
+void GameApplication::setViewOptions(engine::Size framePixels, bool headless) {
+  framePixels_ = framePixels;
+  headless_ = headless;
+}
+
+void GameApplication::initGLContextAttributes() {
+  engine::GLContextAttributes attributes;
+  attributes.redBits = 8;
+  attributes.greenBits = 8;
+  attributes.blueBits = 8;
+  attributes.alphaBits = 8;
+  attributes.depthBits = 24;
+  attributes.stencilBits = 8;
+  setGLContextAttributes(attributes);
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+  if (!ensureView()) return false;
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  manager.setFrameInterval(kFrameInterval);
+  manager.view()->setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::ExactFit);
+  addSearchPaths();
+  return runFirstScene();
+}
+
+void GameApplication::applicationDidEnterBackground() {
+  engine::SceneManager::instance().stopLoop();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+  engine::SceneManager::instance().startLoop();
+}
+
+bool GameApplication::ensureView() {
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  // A platform that recreated its surface keeps the view it had.
+  if (manager.view()) return true;
+  engine::View* view = engine::createDesktopView(kViewName, framePixels_, headless_);
+  if (!view) {
+    engine::logMessage(engine::LogPriority::Error, "app", "no view to draw in; not launching");
+    return false;
+  }
+  manager.setView(view);
+  return true;
+}
+
+void GameApplication::addSearchPaths() {
+  engine::FileSystem& files = engine::FileSystem::instance();
+  if (!defaultRoot_.empty()) files.setDefaultRoot(defaultRoot_);
+  for (const char* folder : kSearchPaths) {
+    // A second launch in the same process finds them there already.
+    const std::string full = files.defaultRoot() + folder + "/";
+    const auto& paths = files.searchPaths();
+    if (std::find(paths.begin(), paths.end(), full) == paths.end()) files.addSearchPath(folder);
+  }
+}
+
+bool GameApplication::runFirstScene() {
+  engine::Scene* scene = SceneRegistry::createScene(firstScene_);
+  if (!scene && firstScene_ != "Policy") {
+    engine::logMessage(engine::LogPriority::Error, "app", "starting with Policy instead of %s",
+                       firstScene_.c_str());
+    scene = SceneRegistry::createScene("Policy");
+  }
+  if (!scene) return false;
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  if (manager.runningScene()) {
+    manager.replaceScene(scene);
+  } else {
+    manager.runWithScene(scene);
+  }
+  return true;
+}

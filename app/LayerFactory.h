@@ -1,0 +1,38 @@
+#pragma once
+
+#include <new>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+
+// The one way every scene, panel and the coin layer is made. create() runs the creation
+// callback (init) and hands back null when it fails, otherwise an object under deferred
+// release. createScene() wraps one such layer in an engine scene named after the class, the
+// name the scene manager traces. A class befriends its LayerFactory to keep its constructor
+// private.
+template <class LayerClass>
+class LayerFactory {
+ public:
+  static LayerClass* create() {
+    auto* layer = new (std::nothrow) LayerClass();
+    if (!layer) return nullptr;
+    if (!layer->init()) {
+      delete layer;
+      return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+  }
+
+  static engine::Scene* createScene(const char* className) {
+    LayerClass* layer = create();
+    if (!layer) {
+      engine::logMessage(engine::LogPriority::Error, "scenes", "cannot create %s", className);
+      return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName(className);
+    scene->addChild(layer);
+    return scene;
+  }
+};

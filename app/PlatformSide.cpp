@@ -1,0 +1,26 @@
+#include "app/PlatformSide.h"
+
+#include "engine/base/Log.h"
+#include "engine/services/ServiceTrace.h"
+
+namespace {
+PlatformSide* installedSide = nullptr;
+}  // namespace
+
+void setPlatformSide(PlatformSide* side) {
+  installedSide = side;
+}
+
+PlatformSide* platformSide() {
+  return installedSide;
+}
+
+void sendToPlatform(const std::string& message) {
+  engine::traceEvent("platform", {{"message", message}});
+  if (installedSide) {
+    installedSide->receiveMessage(message);
+  } else {
+    engine::logMessage(engine::LogPriority::Warn, "platform", "no platform side for %s",
+                       message.c_str());
+  }
+}

@@ -1,0 +1,43 @@
+#include "app/SceneRegistry.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "scenes/Policy.h"
+
+namespace {
+
+struct Entry {
+  std::string_view className;
+  SceneRegistry::Factory factory;
+};
+
+// Written out rather than self-registered, so the static linker keeps every scene.
+constexpr Entry kScenes[] = {
+    {"Policy", &Policy::createScene},
+};
+
+}  // namespace
+
+SceneRegistry::Factory SceneRegistry::find(std::string_view className) {
+  for (const Entry& entry : kScenes) {
+    if (entry.className == className) return entry.factory;
+  }
+  return nullptr;
+}
+
+engine::Scene* SceneRegistry::createScene(std::string_view className) {
+  Factory factory = find(className);
+  if (!factory) {
+    const std::string name(className);
+    engine::logMessage(engine::LogPriority::Error, "scenes", "no scene named %s", name.c_str());
+    return nullptr;
+  }
+  return factory();
+}
+
+std::vector<std::string> SceneRegistry::names() {
+  std::vector<std::string> all;
+  for (const Entry& entry : kScenes) all.emplace_back(entry.className);
+  return all;
+}
