@@ -31,6 +31,7 @@ int DesktopLoop::run(Application& application) {
     RefPtr<View> view = manager.view();
     if (manager.isMainLoopEnded() || !view || !view->isOpen()) break;
     view->pollEvents();
+    if (options_.beforeFrame) options_.beforeFrame();
     if (manager.isMainLoopEnded() || !view->isOpen()) break;
     if (options_.stepped) {
       manager.stepFrame(manager.frameInterval());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,9 @@ class DesktopLoop {
     std::string viewName = "game";
     Size frameSize{640, 960};
     bool headless = false;
+    // Runs each turn after the window's events, before the frame: replays feed their input
+    // here. Ending the main loop in it runs no further frame.
+    std::function<void()> beforeFrame;
   };
 
   explicit DesktopLoop(Options options) : options_(std::move(options)) {}

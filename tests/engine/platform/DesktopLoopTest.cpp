@@ -70,6 +70,20 @@ TEST_F(DesktopLoopTest, EndingTheMainLoopStopsAfterThatFrame) {
   EXPECT_EQ(manager.frameCount(), 6u);
 }
 
+TEST_F(DesktopLoopTest, TheHookBeforeEachFrameSeesTheFramesSoFarAndCanEndTheRunFirst) {
+  SceneManager& manager = SceneManager::instance();
+  application.onLaunch = [&] { return launch(); };
+  std::vector<uint64_t> seen;
+  DesktopLoop::Options options = stepped(0);
+  options.beforeFrame = [&] {
+    seen.push_back(manager.frameCount());
+    if (manager.frameCount() == 3) manager.endMainLoop();
+  };
+  EXPECT_EQ(DesktopLoop(options).run(application), 0);
+  EXPECT_EQ(seen, (std::vector<uint64_t>{0, 1, 2, 3}));
+  EXPECT_EQ(manager.frameCount(), 3u);
+}
+
 TEST_F(DesktopLoopTest, AFailedLaunchRunsNoFrame) {
   application.onLaunch = [] { return false; };
   EXPECT_EQ(DesktopLoop(stepped(5)).run(application), 1);

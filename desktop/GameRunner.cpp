@@ -1,0 +1,126 @@
+#include "desktop/GameRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GameApplication.h"
+#include "app/SceneRegistry.h"
+#include "desktop/DesktopPlatformSide.h"
+#include "desktop/ScriptPlayer.h"
+#include "desktop/TraceLogSink.h"
+#include "desktop/TraceWriter.h"
+#include "engine/assets/FileSystem.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DesktopLoop.h"
+#include "engine/platform/DesktopView.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/DesktopUrlOpener.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/services/SdlMixerAudio.h"
+
+namespace runner {
+
+namespace {
+// Frame times are sums of 1/30 that are not exact in binary.
+constexpr double kTimeMargin = 1e-6;
+}  // namespace
+
+std::string gameDataFolder() {
+  const char* chosen = std::getenv("GAME_DATA_DIR");
+  return chosen && *chosen ? chosen : GAME_DATA_DIR;
+}
+
+GameRunner::GameRunner(RunnerOptions options) : options_(std::move(options)) {}
+
+GameRunner::~GameRunner() = default;
+
+int GameRunner::run() {
+  if (!prepare()) return kExitBadUsage;
+  TraceLogSink log;
+  setUpFolders();
+  return play();
+}
+
+bool GameRunner::prepare() {
+  std::string error;
+  if (!options_.scriptPath.empty() && !script_.load(options_.scriptPath, error)) {
+    std::fprintf(stderr, "game: %s\n", error.c_str());
+    return false;
+  }
+  if (!options_.sceneName.empty() && !SceneRegistry::find(options_.sceneName)) {
+    std::string known;
+    for (const std::string& name : SceneRegistry::names())
+      known += (known.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "game: no scene named %s; the scenes are: %s\n",
+                 options_.sceneName.c_str(), known.c_str());
+    return false;
+  }
+  if (!options_.tracePath.empty()) {
+    trace_ = TraceWriter::open(options_.tracePath, error);
+    if (!trace_) {
+      std::fprintf(stderr, "game: %s\n", error.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+void GameRunner::setUpFolders() {
+  engine::FileSystem& files = engine::FileSystem::instance();
+  files.setApplicationName(kApplicationName);
+  if (!options_.dataDir.empty()) files.setWritableFolder(options_.dataDir);
+  engine::KeyValueStore::instance().setFilePath(files.writableFolder() +
+                                                engine::KeyValueStore::kFileName);
+  std::error_code error;
+  if (!std::filesystem::is_directory(gameDataFolder(), error))
+    engine::logMessage(engine::LogPriority::Warn, "runner",
+                       "no game data in %s (GAME_DATA_DIR names another folder)",
+                       gameDataFolder().c_str());
+}
+
+int GameRunner::play() {
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  engine::DesktopView* view = engine::DesktopView::create(GameApplication::kViewName,
+                                                          options_.windowSize, options_.headless);
+  if (!view) return 1;
+  manager.setView(view);
+  const bool headless = options_.headless || view->isOffscreen();
+
+  engine::SdlMixerAudio audio;
+  engine::setAudioPlayer(&audio);
+  engine::DesktopUrlOpener urlOpener(!headless);
+  engine::setUrlOpener(&urlOpener);
+  DesktopPlatformSide platform;
+
+  GameApplication application;
+  application.setDefaultRoot(gameDataFolder());
+  if (!options_.sceneName.empty()) application.setFirstScene(options_.sceneName);
+
+  ScriptPlayer player(script_.commands(), trace_.get());
+  const bool scripted = !options_.scriptPath.empty();
+  engine::DesktopLoop::Options loop;
+  loop.stepped = headless || scripted;
+  loop.beforeFrame = [&] {
+    player.beforeFrame();
+    const bool limited = options_.frames > 0 || options_.seconds > 0;
+    const bool framesDone = options_.frames > 0 && manager.frameCount() >= options_.frames;
+    const bool secondsDone =
+        options_.seconds > 0 && manager.time() + kTimeMargin >= options_.seconds;
+    if (framesDone || secondsDone || (scripted && !limited && player.isFinished()))
+      manager.endMainLoop();
+  };
+  const int status = engine::DesktopLoop(loop).run(application);
+
+  // The scenes leave while the services they use are still installed.
+  manager.reset();
+  manager.setView(nullptr);
+  engine::AutoreleasePool::instance().drain();
+  engine::setUrlOpener(nullptr);
+  engine::setAudioPlayer(nullptr);
+  return status;
+}
+
+}  // namespace runner

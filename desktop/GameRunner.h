@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "desktop/ReplayScript.h"
+#include "desktop/RunnerOptions.h"
+
+namespace runner {
+
+class TraceWriter;
+
+// One run of the game on the desktop: sets up the folders, the services, the window or the
+// offscreen view and the trace, launches the game and drives its frames until the run ends.
+class GameRunner {
+ public:
+  static constexpr const char* kApplicationName = "party-cake";
+  static constexpr int kExitBadUsage = 2;
+
+  explicit GameRunner(RunnerOptions options);
+  ~GameRunner();
+
+  // The process exit status.
+  int run();
+
+ private:
+  // Everything that can refuse the run before the game starts; false with the reason printed.
+  bool prepare();
+  void setUpFolders();
+  int play();
+
+  RunnerOptions options_;
+  ReplayScript script_;
+  std::unique_ptr<TraceWriter> trace_;
+};
+
+// Where the game data is: $GAME_DATA_DIR, else the data/ folder of the source tree.
+std::string gameDataFolder();
+
+}  // namespace runner

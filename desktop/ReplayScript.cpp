@@ -1,0 +1,118 @@
+#include "desktop/ReplayScript.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "desktop/NumberText.h"
+
+namespace runner {
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  std::string word;
+  while (stream >> word) words.push_back(word);
+  return words;
+}
+
+// Reads the words after the command as numbers; false when one is not a number.
+bool readNumbers(const std::vector<std::string>& words, std::vector<double>& numbers) {
+  for (size_t i = 1; i < words.size(); ++i) {
+    double value = 0;
+    if (!parseDecimal(words[i], value)) return false;
+    numbers.push_back(value);
+  }
+  return true;
+}
+
+// Fills the command from its words; returns what is wrong, empty when the line is good.
+std::string readCommand(const std::vector<std::string>& words, ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  struct Shape {
+    Kind kind;
+    const char* usage;
+  };
+  static const std::map<std::string, Shape> kShapes = {
+      {"wait", {Kind::Wait, "wait S"}},     {"tap", {Kind::Tap, "tap X Y"}},
+      {"down", {Kind::Down, "down X Y"}},   {"move", {Kind::Move, "move X Y"}},
+      {"up", {Kind::Up, "up X Y"}},         {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 [S]"}},
+      {"key", {Kind::KeyBack, "key back"}}, {"shot", {Kind::Shot, "shot FILE.png"}},
+      {"store", {Kind::Store, "store"}},    {"quit", {Kind::Quit, "quit"}},
+  };
+  const auto shape = kShapes.find(words[0]);
+  if (shape == kShapes.end()) return "unknown command '" + words[0] + "'";
+  command.kind = shape->second.kind;
+  const std::string usage = std::string("expected '") + shape->second.usage + "'";
+  const size_t arguments = words.size() - 1;
+  std::vector<double> numbers;
+  switch (command.kind) {
+    case Kind::Wait:
+      if (arguments != 1 || !readNumbers(words, numbers) || numbers[0] < 0) return usage;
+      command.seconds = numbers[0];
+      return {};
+    case Kind::Tap:
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+      if (arguments != 2 || !readNumbers(words, numbers)) return usage;
+      command.point = engine::Vec2(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
+      return {};
+    case Kind::Drag:
+      if ((arguments != 4 && arguments != 5) || !readNumbers(words, numbers)) return usage;
+      command.point = engine::Vec2(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
+      command.end = engine::Vec2(static_cast<float>(numbers[2]), static_cast<float>(numbers[3]));
+      command.seconds = arguments == 5 ? numbers[4] : ReplayScript::kDefaultDragSeconds;
+      return command.seconds < 0 ? usage : std::string();
+    case Kind::KeyBack:
+      return arguments == 1 && words[1] == "back" ? std::string() : usage;
+    case Kind::Shot:
+      if (arguments != 1) return usage;
+      command.path = words[1];
+      return {};
+    case Kind::Store:
+    case Kind::Quit:
+      return arguments == 0 ? std::string() : usage;
+  }
+  return usage;
+}
+
+}  // namespace
+
+bool ReplayScript::parse(const std::string& text, std::string& error) {
+  commands_.clear();
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    const size_t comment = line.find('#');
+    if (comment != std::string::npos) line.erase(comment);
+    const std::vector<std::string> words = splitWords(line);
+    if (words.empty()) continue;
+    ScriptCommand command;
+    command.line = number;
+    const std::string fault = readCommand(words, command);
+    if (!fault.empty()) {
+      error = "line " + std::to_string(number) + ": " + fault;
+      return false;
+    }
+    commands_.push_back(std::move(command));
+  }
+  return true;
+}
+
+bool ReplayScript::load(const std::string& path, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string text(file ? std::string(std::istreambuf_iterator<char>(file), {}) : "");
+  if (!file.is_open() || file.bad()) {
+    error = path + ": cannot read the script";
+    return false;
+  }
+  if (parse(text, error)) return true;
+  error = path + ": " + error;
+  return false;
+}
+
+}  // namespace runner

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+
+namespace runner {
+
+// One command of a replay script. Points are design points.
+struct ScriptCommand {
+  enum class Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Shot, Store, Quit };
+
+  Kind kind = Kind::Wait;
+  int line = 0;
+  // tap, down, move, up; where a drag starts.
+  engine::Vec2 point;
+  // Where a drag ends.
+  engine::Vec2 end;
+  // How long a wait or a drag lasts.
+  double seconds = 0;
+  // The file of a shot, as written.
+  std::string path;
+};
+
+// A QA replay: the commands of a script file, checked line by line before anything runs.
+class ReplayScript {
+ public:
+  static constexpr double kDefaultDragSeconds = 0.3;
+
+  // False when a line is bad, with "line N: what is wrong" in error.
+  bool parse(const std::string& text, std::string& error);
+  // As parse, with the file's name first ("x.txt: line 3: ..."); false when unreadable.
+  bool load(const std::string& path, std::string& error);
+  const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+ private:
+  std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace runner

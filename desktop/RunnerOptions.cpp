@@ -1,0 +1,136 @@
+#include "desktop/RunnerOptions.h"
+
+#include <functional>
+#include <map>
+
+#include "desktop/NumberText.h"
+
+namespace runner {
+
+namespace {
+
+bool parseWindowSize(const std::string& text, engine::Size& size) {
+  const size_t cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  uint64_t width = 0;
+  uint64_t height = 0;
+  if (!parseCount(std::string_view(text).substr(0, cross), width) ||
+      !parseCount(std::string_view(text).substr(cross + 1), height))
+    return false;
+  constexpr uint64_t kLargest = 16384;
+  if (width < 1 || height < 1 || width > kLargest || height > kLargest) return false;
+  size = engine::Size(static_cast<float>(width), static_cast<float>(height));
+  return true;
+}
+
+}  // namespace
+
+RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& arguments,
+                                            RunnerOptions& options, std::string& error) {
+  auto text = [](std::string& field) {
+    return [&field](const std::string& value) {
+      field = value;
+      return !value.empty();
+    };
+  };
+  const std::map<std::string, std::function<bool(const std::string&)>> readers = {
+      {"--size",
+       [&](const std::string& value) { return parseWindowSize(value, options.windowSize); }},
+      {"--data-dir", text(options.dataDir)},
+      {"--script", text(options.scriptPath)},
+      {"--trace", text(options.tracePath)},
+      {"--frames",
+       [&](const std::string& value) {
+         return parseCount(value, options.frames) && options.frames > 0;
+       }},
+      {"--seconds",
+       [&](const std::string& value) {
+         return parseDecimal(value, options.seconds) && options.seconds > 0;
+       }},
+      {"--scene", text(options.sceneName)},
+  };
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& name = arguments[i];
+    if (name == "--help" || name == "-h") return Outcome::Help;
+    if (name == "--headless") {
+      options.headless = true;
+      continue;
+    }
+    const auto reader = readers.find(name);
+    if (reader == readers.end()) {
+      error = "unknown option " + name;
+      return Outcome::Invalid;
+    }
+    if (i + 1 == arguments.size()) {
+      error = name + " needs a value";
+      return Outcome::Invalid;
+    }
+    const std::string& value = arguments[++i];
+    if (!reader->second(value)) {
+      error = "bad value for " + name + ": '" + value + "'";
+      return Outcome::Invalid;
+    }
+  }
+  return Outcome::Run;
+}
+
+std::string RunnerOptions::helpText() {
+  return R"(Usage: game [options]
+
+Runs the game in a window, or offscreen when there is no display or --headless is given.
+
+Options:
+  --headless        draw offscreen; no display is needed
+  --size WxH        the window in pixels (default 640x960); the 640 x 960 design space is
+                    stretched onto it
+  --data-dir DIR    the writable folder for settings, downloads and the photo (default
+                    $XDG_DATA_HOME/party-cake/, else ~/.local/share/party-cake/)
+  --script FILE     replays the commands of FILE (see below)
+  --trace FILE      writes what the game does to FILE as JSON lines (see below)
+  --frames N        stops after N frames
+  --seconds S       stops after S seconds of game time
+  --scene NAME      starts at the scene class NAME instead of the first scene; an unknown
+                    name lists the known ones
+  --help            shows this text
+
+The game data (images, sounds, scene files) is read from the data/ folder of the source tree
+the program was built from; the environment variable GAME_DATA_DIR names another folder.
+
+Clock: headless runs and replays advance exactly 1/30 s of game time a frame and never wait,
+so that they repeat exactly; a window without a script follows the wall clock.
+
+Script: one command a line; '#' starts a comment; blank lines are skipped. Points are design
+points (640 x 960, origin at the bottom left). Commands run before a frame:
+  wait S                  lets S seconds of frames pass (30 a second)
+  tap X Y                 finger down on one frame, up on the next
+  down X Y | move X Y | up X Y
+                          one touch phase, taking one frame
+  drag X1 Y1 X2 Y2 [S]    down, moves spread over S seconds (default 0.3), one a frame, up
+  key back                the back key pressed on one frame, released on the next
+  shot FILE.png           captures the next frame into FILE.png (in the writable folder
+                          unless the path is absolute)
+  store                   prints every stored setting as one JSON object
+  quit                    ends the run at once
+A bad line is reported with its number and the run exits with 2 before it starts. The run
+ends after the frames of the last command, unless --frames or --seconds say otherwise.
+
+Trace: one JSON object a line: {"t": game time in seconds (to the millisecond), "frame":
+frames run so far, "kind": ..., then the event's fields}. Kinds:
+  scene     name                          a scene became the running one
+  sound     action, file, id, loop        an effect played or stopped
+  music     action, file, loop            the background track
+  message   text                          a message to the platform side
+  url       url                           a link opened
+  http      phase, tag, url, ...          an HTTP request started or finished
+  download  phase, ...                    a download batch or file
+  store     key, value                    a stored setting written
+  store     values                        the settings printed by the script's store
+  log       level, tag, text              a log line
+  capture   ok, path                      a script's shot was written (or failed)
+
+Exit status: 0 after a normal end, 1 when the game cannot start, 2 for bad options, a bad
+script or an unknown scene.
+)";
+}
+
+}  // namespace runner

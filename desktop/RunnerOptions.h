@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+
+namespace runner {
+
+// What the command line asks of a run of the desktop game.
+struct RunnerOptions {
+  enum class Outcome { Run, Help, Invalid };
+
+  // Reads the arguments after the program name; an Invalid outcome names the fault in error.
+  static Outcome parse(const std::vector<std::string>& arguments, RunnerOptions& options,
+                       std::string& error);
+  // The text of --help.
+  static std::string helpText();
+
+  bool headless = false;
+  engine::Size windowSize{640, 960};
+  // Empty: the desktop's usual folder for the game's files.
+  std::string dataDir;
+  std::string scriptPath;
+  std::string tracePath;
+  // 0: no limit.
+  uint64_t frames = 0;
+  double seconds = 0;
+  // Empty: the game's first scene.
+  std::string sceneName;
+};
+
+}  // namespace runner

@@ -1,0 +1,44 @@
+#include "desktop/TraceLogSink.h"
+
+#include <cstdio>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/services/ServiceTrace.h"
+
+namespace runner {
+
+namespace {
+
+const char* levelName(engine::LogPriority priority) {
+  static const char* const kNames[] = {"verbose", "debug", "info", "warn", "error"};
+  return kNames[static_cast<int>(priority)];
+}
+
+void traceLine(engine::LogPriority priority, const std::string& tag, const std::string& text) {
+  engine::traceEvent("log",
+                     {{"level", std::string(levelName(priority))}, {"tag", tag}, {"text", text}});
+}
+
+}  // namespace
+
+TraceLogSink::TraceLogSink() : gameThread_(std::this_thread::get_id()) {
+  engine::setLogSink(this);
+}
+
+TraceLogSink::~TraceLogSink() {
+  engine::setLogSink(nullptr);
+}
+
+void TraceLogSink::write(engine::LogPriority priority, const std::string& tag,
+                         const std::string& text) {
+  std::fprintf(stderr, "%c/%s: %s\n", "VDIWE"[static_cast<int>(priority)], tag.c_str(),
+               text.c_str());
+  if (std::this_thread::get_id() == gameThread_) {
+    traceLine(priority, tag, text);
+    return;
+  }
+  engine::SceneManager::instance().runOnGameThread(
+      [priority, tag, text] { traceLine(priority, tag, text); });
+}
+
+}  // namespace runner

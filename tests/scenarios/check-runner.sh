@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the desktop game headless the way QA does and checks what it reports.
+# Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
+# CHECK: start | help | replay | bad-script | unknown-scene
+set -uo pipefail
+check=$1 game=$2 scenarios=$3 work=$4
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect_line() { grep -qF -- "$2" "$1" || fail "$1 has no line with $2"; }
+
+case $check in
+start)
+  "$game" --headless --frames 20 --trace t.jsonl --data-dir data >out.txt 2>err.txt
+  status=$?
+  [ $status -eq 0 ] || fail "exit status $status"
+  expect_line t.jsonl '"kind":"scene","name":"Policy"'
+  for setting in '"totalCoins","value":20' '"KSound","value":true' '"Ktray","value":1' \
+    '"useCase","value":2' '"load","value":5' '"show","value":1'; do
+    expect_line t.jsonl "\"kind\":\"store\",\"key\":$setting"
+  done
+  grep -vq '^{"t":[0-9.]*,"frame":[0-9]*,"kind":"[a-z]*"' t.jsonl && fail "a line out of shape"
+  last=$(tail -n 1 t.jsonl | sed 's/.*"frame":\([0-9]*\).*/\1/')
+  [ "${last:-99}" -le 20 ] || fail "events after frame 20 (last at $last)"
+  [ -f data/settings.sqlite ] || fail "no store in the data folder"
+  ;;
+help)
+  "$game" --help >help.txt 2>&1 || fail "--help exit status $?"
+  for option in --headless --size --data-dir --script --trace --frames --seconds --scene \
+    --help GAME_DATA_DIR wait tap down move up drag 'key back' shot store quit; do
+    expect_line help.txt "$option"
+  done
+  for kind in scene sound music message url http download store log capture; do
+    grep -qE "^  $kind " help.txt || fail "the trace kind $kind is not described"
+  done
+  ;;
+replay)
+  for run in 1 2; do
+    "$game" --script "$scenarios/touches-keys-shot.txt" --trace "t$run.jsonl" \
+      --data-dir "data$run" >"out$run.txt" 2>"err$run.txt" || fail "run $run exit status $?"
+  done
+  cmp t1.jsonl t2.jsonl || fail "two replays wrote different traces"
+  cmp out1.txt out2.txt || fail "two replays printed different settings"
+  expect_line t1.jsonl '"kind":"capture","ok":true,"path":"first.png"'
+  [ -s data1/first.png ] || fail "no shot in the data folder"
+  expect_line t1.jsonl '"kind":"store","values":{'
+  expect_line out1.txt '"totalCoins":20'
+  ;;
+bad-script)
+  printf 'wait 0.1\n# a comment\ntapp 10 20\n' >bad.txt
+  "$game" --headless --script bad.txt --trace t.jsonl --data-dir data >out.txt 2>err.txt
+  status=$?
+  [ $status -eq 2 ] || fail "exit status $status, not 2"
+  expect_line err.txt 'bad.txt: line 3: unknown command'
+  [ -s t.jsonl ] && fail "the run started"
+  ;;
+unknown-scene)
+  "$game" --headless --scene NoSuchScene --data-dir data >out.txt 2>err.txt
+  status=$?
+  [ $status -eq 2 ] || fail "exit status $status, not 2"
+  expect_line err.txt 'no scene named NoSuchScene'
+  expect_line err.txt 'Policy'
+  ;;
+*)
+  fail "unknown check $check"
+  ;;
+esac
+
+[ $failures -eq 0 ] || { echo "runner $check: $failures failed (output in $work)"; exit 1; }
+echo "runner $check: passed"
