@@ -96,6 +96,15 @@ TEST_F(GameApplicationTest, WithoutAViewItMakesOneCalledThisGame) {
   EXPECT_EQ(view->designResolutionSize(), engine::Size(640, 960));
 }
 
+TEST_F(GameApplicationTest, TheStartSceneDrawsNothingOnTheWholeScreen) {
+  launch("Policy", Pixels::Offscreen);
+  const engine::Image frame = captureFrame();
+  ASSERT_EQ(frame.width, 640);
+  ASSERT_EQ(frame.height, 960);
+  for (const auto& [x, y] : {std::pair{0, 0}, {320, 480}, {639, 959}})
+    EXPECT_EQ(frame.pixel(x, y), 0x000000ffu) << x << "," << y;
+}
+
 TEST(NativeEntryTest, LogsUnderMainAndCreatesTheOneApplication) {
   engine::LogRecorder log;
   ASSERT_EQ(engine::Application::instance(), nullptr);
