@@ -103,14 +103,17 @@ int GameRunner::play() {
   const bool scripted = !options_.scriptPath.empty();
   engine::DesktopLoop::Options loop;
   loop.stepped = headless || scripted;
+  const bool limited = options_.frames > 0 || options_.seconds > 0;
   loop.beforeFrame = [&] {
-    player.beforeFrame();
-    const bool limited = options_.frames > 0 || options_.seconds > 0;
     const bool framesDone = options_.frames > 0 && manager.frameCount() >= options_.frames;
     const bool secondsDone =
         options_.seconds > 0 && manager.time() + kTimeMargin >= options_.seconds;
-    if (framesDone || secondsDone || (scripted && !limited && player.isFinished()))
+    if (framesDone || secondsDone) {
       manager.endMainLoop();
+      return;
+    }
+    player.beforeFrame();
+    if (scripted && !limited && player.isFinished()) manager.endMainLoop();
   };
   const int status = engine::DesktopLoop(loop).run(application);
 

@@ -129,7 +129,7 @@ frames run so far, "kind": ..., then the event's fields}. Kinds:
   capture   ok, path                      a script's shot was written (or failed)
 
 Exit status: 0 after a normal end, 1 when the game cannot start, 2 for bad options, a bad
-script or an unknown scene.
+script, an unknown scene or a trace file that cannot be written.
 )";
 }
 
