@@ -1,10 +1,8 @@
 #include "game/assets/DataCatalogue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
-#include "engine/assets/PropertyList.h"
+#include "game/assets/PlistXml.h"
 
 DataCatalogue::DataCatalogue(std::filesystem::path dataDir, std::vector<std::string> searchFolders)
     : dataDir_(std::move(dataDir)) {
@@ -18,11 +16,11 @@ DataCatalogue::DataCatalogue(std::filesystem::path dataDir, std::vector<std::str
   std::sort(files_.begin(), files_.end());
   for (const auto& file : files_) {
     if (file.extension() != ".plist") continue;
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const engine::PropertyList plist = engine::PropertyList::fromText(text.str());
-    for (const auto& [name, frame] : plist["frames"].dictionary()) frames_.insert(name);
+    pugi::xml_document document;
+    const pugi::xml_node frames =
+        plistXml::valueOf(plistXml::rootDictionary(document, file), "frames");
+    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key"))
+      frames_.insert(key.child_value());
   }
 }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/PropertyList.h"
+#include "game/assets/PlistXml.h"
 
 namespace {
 std::string readText(const std::filesystem::path& file) {
@@ -30,12 +30,13 @@ void walkNode(std::vector<DataReference>& out, const std::filesystem::path& from
 }  // namespace
 
 std::vector<DataReference> plistReferences(const std::filesystem::path& plistFile) {
-  const engine::PropertyList plist = engine::PropertyList::fromText(readText(plistFile));
+  pugi::xml_document document;
+  const pugi::xml_node root = plistXml::rootDictionary(document, plistFile);
   std::vector<DataReference> out;
-  if (plist.contains("textureFileName"))
-    out.push_back({plistFile, plist["textureFileName"].asString()});
-  if (plist["metadata"].contains("textureFileName"))
-    out.push_back({plistFile, plist["metadata"]["textureFileName"].asString()});
+  for (pugi::xml_node dictionary : {root, plistXml::valueOf(root, "metadata")}) {
+    const pugi::xml_node texture = plistXml::valueOf(dictionary, "textureFileName");
+    if (texture) out.push_back({plistFile, texture.child_value()});
+  }
   return out;
 }
 
