@@ -25,29 +25,31 @@ void SpriteSheet::add(const std::string& frameName, Canvas frame) {
 }
 
 std::vector<SpriteSheet::Placement> SpriteSheet::pack(int& width, int& height) const {
-  std::vector<const Frame*> order;
+  std::vector<std::size_t> order;
   double area = 0;
   int widest = 0;
-  for (const Frame& frame : frames_) {
-    order.push_back(&frame);
-    area += double(frame.image.width() + kGap) * (frame.image.height() + kGap);
-    widest = std::max(widest, frame.image.width() + kGap);
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    const Canvas& image = frames_[i].image;
+    order.push_back(i);
+    area += double(image.width() + kGap) * (image.height() + kGap);
+    widest = std::max(widest, image.width() + kGap);
   }
-  std::stable_sort(order.begin(), order.end(), [](const Frame* a, const Frame* b) {
-    return a->image.height() > b->image.height();
+  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+    return frames_[a].image.height() > frames_[b].image.height();
   });
   width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area) * 1.1)));
-  std::vector<Placement> placements;
+  std::vector<Placement> placements(frames_.size());
   int x = 0, y = 0, shelfHeight = 0;
-  for (const Frame* frame : order) {
-    if (x + frame->image.width() > width) {
+  for (std::size_t index : order) {
+    const Canvas& image = frames_[index].image;
+    if (x + image.width() > width) {
       x = 0;
       y += shelfHeight + kGap;
       shelfHeight = 0;
     }
-    placements.push_back({frame, x, y});
-    x += frame->image.width() + kGap;
-    shelfHeight = std::max(shelfHeight, frame->image.height());
+    placements[index] = {x, y};
+    x += image.width() + kGap;
+    shelfHeight = std::max(shelfHeight, image.height());
   }
   height = y + shelfHeight;
   return placements;
@@ -58,8 +60,9 @@ void SpriteSheet::write(AssetOutput& output, const std::string& plistPath) const
   const std::vector<Placement> placements = pack(width, height);
   Canvas texture(std::max(width, 1), std::max(height, 1));
   PlistValue frames = PlistValue::dictionary();
-  for (const Placement& placement : placements) {
-    const Canvas& image = placement.frame->image;
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    const Placement& placement = placements[i];
+    const Canvas& image = frames_[i].image;
     texture.paintCanvas(image, placement.x, placement.y);
     PlistValue entry = PlistValue::dictionary();
     entry.set("frame",
@@ -68,7 +71,7 @@ void SpriteSheet::write(AssetOutput& output, const std::string& plistPath) const
     entry.set("rotated", PlistValue::boolean(false));
     entry.set("sourceColorRect", PlistValue::text(rectText(0, 0, image.width(), image.height())));
     entry.set("sourceSize", PlistValue::text(sizeText(image.width(), image.height())));
-    frames.set(placement.frame->name, std::move(entry));
+    frames.set(frames_[i].name, std::move(entry));
   }
   const std::string texturePath = std::filesystem::path(plistPath).replace_extension(".png");
   const std::string textureName = std::filesystem::path(texturePath).filename();

@@ -8,7 +8,8 @@
 class AssetOutput;
 
 // Packs named frames into one texture and writes it with its frames plist. Frames are
-// placed on shelves, tallest first, with a gap so that filtering never bleeds between them.
+// placed on shelves, tallest first, with a gap so that filtering never bleeds between them;
+// the plist lists them in the order they were added.
 class SpriteSheet {
  public:
   void add(const std::string& frameName, Canvas frame);
@@ -21,9 +22,9 @@ class SpriteSheet {
     Canvas image;
   };
   struct Placement {
-    const Frame* frame;
     int x, y;
   };
+  // One placement per frame, in the order the frames were added.
   std::vector<Placement> pack(int& width, int& height) const;
 
   std::vector<Frame> frames_;
