@@ -39,3 +39,8 @@ Wave speak(AssetOutput& output, const std::string& text, const Voice& voice) {
   }
   return *wave;
 }
+
+void writeSpokenLine(AssetOutput& output, const std::string& relativePath,
+                     const std::string& text) {
+  writeMp3(output, relativePath, speak(output, text).normalize().fade(0.005, 0.05));
+}

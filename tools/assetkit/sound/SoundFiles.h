@@ -18,3 +18,5 @@ struct Voice {
 
 // Speaks the text with espeak-ng; an empty wave (and an error on the output) if it fails.
 Wave speak(AssetOutput& output, const std::string& text, const Voice& voice = {});
+// Speaks the text in the game's voice, evened out, and writes it as an mp3.
+void writeSpokenLine(AssetOutput& output, const std::string& relativePath, const std::string& text);

@@ -35,14 +35,10 @@ const std::vector<Line> kPrompts = {
     {"sounds/packing/6.mp3", "Keep going, little chef!"},
 };
 
-Wave spoken(AssetOutput& output, const std::string& text) {
-  return speak(output, text).normalize().fade(0.005, 0.05);
-}
-
 void writeSharedVoices(AssetOutput& output) {
-  for (const auto& [path, text] : kClosingLines) writeMp3(output, path, spoken(output, text));
-  for (const auto& [path, text] : kPrompts) writeMp3(output, path, spoken(output, text));
-  Wave cheer = spoken(output, "Congratulations!");
+  for (const auto& [path, text] : kClosingLines) writeSpokenLine(output, path, text);
+  for (const auto& [path, text] : kPrompts) writeSpokenLine(output, path, text);
+  Wave cheer = speak(output, "Congratulations!");
   cheer.mix(recipes::sparkle(cheer.seconds() + 0.4, 9, 12), 0, 0.6);
   writeMp3(output, "sounds/congratulation2.mp3", cheer.normalize().fade(0.005, 0.08));
 }
