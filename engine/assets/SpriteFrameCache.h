@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/SpriteFrame.h"
 #include "engine/base/Ref.h"
@@ -31,6 +32,8 @@ class SpriteFrameCache {
   SpriteFrameCache() = default;
   std::map<std::string, RefPtr<SpriteFrame>> frames_;
   std::set<std::string> reportedMissing_;
+  // Frame names each sheet added, for removeSpriteFramesFromFile.
+  std::map<std::string, std::vector<std::string>> sheetFrames_;
 };
 
 }  // namespace engine
