@@ -20,12 +20,13 @@ constexpr int kPicture = 170;
 constexpr int kLabel = 40;
 constexpr int kTitle = 56;
 
-// Light and dark squares behind each picture, so white and transparent parts both show.
+// Grey squares behind each picture, so that white particle textures and transparent parts
+// both show.
 void checkerboard(cairo_t* cr, double x, double y, double size) {
   const double square = 10;
   for (int row = 0; row * square < size; ++row) {
     for (int column = 0; column * square < size; ++column) {
-      const double shade = (row + column) % 2 ? 0.82 : 0.93;
+      const double shade = (row + column) % 2 ? 0.6 : 0.7;
       cairo_set_source_rgb(cr, shade, shade, shade);
       cairo_rectangle(cr, x + column * square, y + row * square, square, square);
       cairo_fill(cr);
@@ -47,9 +48,11 @@ void drawCell(Canvas& sheet, const fs::path& file, const std::string& name, int 
   const std::string size = std::to_string(image.width()) + " x " + std::to_string(image.height());
   const lettering::Style small{
       .size = 12, .top = Rgb{0.1, 0.1, 0.1}, .bottom = Rgb{0.1, 0.1, 0.1}, .rimWidth = 0};
+  // Long names keep their end, which tells frames and variants apart.
   std::string label = name;
-  while (label.size() > 4 && lettering::inkWidth(cr, label, small.size) > kCell - 8)
-    label = "…" + label.substr(label.size() > 4 ? 4 : 0);
+  std::size_t cut = 0;
+  while (cut + 4 < name.size() && lettering::inkWidth(cr, label, small.size) > kCell - 8)
+    label = "..." + name.substr(++cut);
   lettering::drawCentred(cr, label, x + kCell / 2.0, pictureY + kPicture + 14, small);
   lettering::drawCentred(cr, image.isValid() ? size : "unreadable", x + kCell / 2.0,
                          pictureY + kPicture + 32, small);

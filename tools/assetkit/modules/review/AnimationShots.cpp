@@ -1,0 +1,160 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "draw/Canvas.h"
+#include "draw/Lettering.h"
+#include "draw/Paint.h"
+#include "engine/assets/FileSystem.h"
+#include "engine/assets/SceneFileLoader.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/assets/Timeline.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/DesktopView.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+#include "kit/AssetOutput.h"
+#include "kit/ModuleRegistry.h"
+
+namespace {
+constexpr int kShotWidth = 480, kShotHeight = 600;
+constexpr double kFrame = 1.0 / 30.0;
+constexpr int kMoments = 3;
+constexpr int kLabel = 34;
+
+// A scene-editor file and how it is framed in its shots. Looping animations are shot at
+// their start and after a third and two thirds; the others after a third, two thirds and at
+// their end, where they rest.
+struct Subject {
+  std::string file;
+  std::vector<std::string> animations;
+  bool looped;
+  engine::Vec2 position;
+  float scale;
+  engine::Vec2 anchor{0, 0};
+};
+
+struct Shot {
+  Canvas picture;
+  int frame;
+};
+
+// A soft backdrop, so the white parts of the pictures show in the shots.
+std::string writeBackdrop(AssetOutput& output) {
+  Canvas canvas(kShotWidth, kShotHeight);
+  cairo_rectangle(canvas.cr(), 0, 0, kShotWidth, kShotHeight);
+  paint::fillVertical(canvas.cr(), Rgb::hex(0xd9f1ff), Rgb::hex(0xfff0d9));
+  cairo_new_path(canvas.cr());
+  paint::softShadow(canvas.cr(), kShotWidth / 2.0, kShotHeight - 24, 150, 16);
+  const std::string path = output.scratchFile("shot-backdrop.png").string();
+  cairo_surface_write_to_png(canvas.surface(), path.c_str());
+  return path;
+}
+
+// Plays one animation on the stepped clock, the way the game does, and reads the frames.
+std::vector<Shot> shootAnimation(AssetOutput& output, const Subject& subject,
+                                 const std::string& animation, const std::string& backdrop) {
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  engine::Scene* scene = engine::Scene::create();
+  engine::Sprite* back = engine::Sprite::create(backdrop);
+  back->setPosition(kShotWidth / 2.0f, kShotHeight / 2.0f);
+  scene->addChild(back);
+  engine::Node* node = engine::SceneFileLoader::createNode(subject.file);
+  engine::Timeline* timeline = engine::SceneFileLoader::createTimeline(subject.file);
+  std::vector<Shot> shots;
+  if (!node || !timeline || !timeline->hasAnimation(animation)) {
+    output.reportError("animation-shots: cannot play " + animation + " of " + subject.file);
+    return shots;
+  }
+  node->setAnchorPoint(subject.anchor);
+  node->setPosition(subject.position);
+  node->setScale(subject.scale);
+  scene->addChild(node);
+  node->runAction(timeline);
+  timeline->gotoFrameAndPause(0);
+  manager.replaceScene(scene);
+  manager.stepFrame(kFrame);
+  timeline->play(animation, subject.looped);
+  const int length = timeline->endFrame() - timeline->startFrame();
+  const int steps = static_cast<int>(length / (timeline->framesPerSecond() * kFrame) + 0.5);
+  const int first = subject.looped ? 0 : 1;
+  int stepped = 0;
+  for (int moment = first; moment < first + kMoments; ++moment) {
+    for (; stepped + 1 < steps * moment / kMoments; ++stepped) manager.stepFrame(kFrame);
+    const std::string path = output.scratchFile(subject.file + "-" + animation + "-" +
+                                                std::to_string(moment) + ".png");
+    manager.captureScreen(nullptr, path);
+    manager.stepFrame(kFrame);
+    ++stepped;
+    shots.push_back({Canvas::fromPngFile(path), timeline->currentFrame()});
+  }
+  return shots;
+}
+
+void writeSheet(AssetOutput& output, const Subject& subject,
+                const std::vector<std::vector<Shot>>& rows) {
+  const double cellWidth = kShotWidth / 2.0, cellHeight = kShotHeight / 2.0 + kLabel;
+  Canvas sheet(static_cast<int>(cellWidth * kMoments),
+               static_cast<int>(cellHeight * rows.size()));
+  cairo_set_source_rgb(sheet.cr(), 1, 1, 1);
+  cairo_paint(sheet.cr());
+  const lettering::Style label{.size = 18,
+                               .top = Rgb{0.15, 0.1, 0.1},
+                               .bottom = Rgb{0.15, 0.1, 0.1},
+                               .rimWidth = 0};
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < rows[row].size(); ++column) {
+      const Shot& shot = rows[row][column];
+      const double x = column * cellWidth, y = row * cellHeight;
+      sheet.paintCanvas(shot.picture, x, y + kLabel, 0.5);
+      const std::string text = subject.animations[row] + ", frame " + std::to_string(shot.frame);
+      lettering::drawCentred(sheet.cr(), text, x + cellWidth / 2, y + kLabel / 2.0, label);
+    }
+  }
+  const std::string name = subject.file.substr(0, subject.file.find('.'));
+  output.writeArt("animations/" + name + ".png", sheet);
+}
+
+std::vector<Subject> subjects() {
+  const engine::Vec2 centre{kShotWidth / 2.0f, kShotHeight / 2.0f}, middle{0.5f, 0.5f};
+  return {
+      {"Skeleton1.csb", {"mainMenu", "welcomeNote", "Breathing"}, true, {240, 300}, 0.36f},
+      {"Skeleton.csb", {"mainMenu", "nickAnim", "lipsAnim"}, true, {180, 24}, 0.4f},
+      {"splashPortVexmorrow.csb", {"timeLineSN"}, false, centre, 0.6f, middle},
+  };
+}
+
+// Shots of every animated scene-editor file, rendered by the engine from data/ headless.
+void writeAnimationShots(AssetOutput& output) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::FileSystem& files = engine::FileSystem::instance();
+  files.setDefaultRoot(std::filesystem::absolute(output.dataDir()).string());
+  files.setSearchPaths({"Armatures", "misc", "scenes", "sounds"});
+  engine::View* view =
+      engine::createDesktopView("animation-shots", {kShotWidth, kShotHeight}, true);
+  if (!view) {
+    output.reportError("animation-shots: no offscreen view (SDL with GL is needed)");
+    return;
+  }
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  manager.setView(view);
+  manager.setDesignResolution({kShotWidth, kShotHeight});
+  manager.setFrameInterval(kFrame);
+  manager.runWithScene(engine::Scene::create());
+  const std::string backdrop = writeBackdrop(output);
+  for (const Subject& subject : subjects()) {
+    std::vector<std::vector<Shot>> rows;
+    for (const std::string& animation : subject.animations)
+      rows.push_back(shootAnimation(output, subject, animation, backdrop));
+    writeSheet(output, subject, rows);
+  }
+  manager.reset();
+  engine::TextureCache::instance().removeAllTextures();
+  engine::AutoreleasePool::instance().drain();
+}
+
+const ModuleRegistration kRegistration("animation-shots", writeAnimationShots,
+                                       AssetModule::Stage::review);
+}  // namespace
