@@ -34,6 +34,18 @@ double sineInOut(double t) {
   return t == 1 ? 1 : (1 - std::cos(t * kPi)) / 2;
 }
 
+double quadIn(double t) {
+  return t * t;
+}
+
+double quadOut(double t) {
+  return 1 - quadIn(1 - t);
+}
+
+double quadInOut(double t) {
+  return inOut(t, quadIn);
+}
+
 double cubicIn(double t) {
   return t * t * t;
 }
@@ -96,6 +108,13 @@ double bounceIn(double t) {
 
 double bounceInOut(double t) {
   return inOut(t, bounceIn);
+}
+
+double backOut(double t) {
+  constexpr double kOvershoot = 1.70158;
+  // 1 + u^2 ((s + 1) u + s) with u = t - 1, arranged so that t = 0 gives exactly 0.
+  const double u = t - 1;
+  return u * u * (u + kOvershoot * t) + 1;
 }
 
 double elasticIn(double t, double period) {

@@ -9,6 +9,9 @@ inline constexpr double kDefaultElasticPeriod = 0.3;
 double sineIn(double t);
 double sineOut(double t);
 double sineInOut(double t);
+double quadIn(double t);
+double quadOut(double t);
+double quadInOut(double t);
 double cubicIn(double t);
 double cubicOut(double t);
 double cubicInOut(double t);
@@ -21,6 +24,8 @@ double circleInOut(double t);
 double bounceIn(double t);
 double bounceOut(double t);
 double bounceInOut(double t);
+// Overshoots 1 by about a tenth before settling.
+double backOut(double t);
 // period is the length of one oscillation in units of progress; a period that is not
 // positive falls back to the default.
 double elasticIn(double t, double period = kDefaultElasticPeriod);
