@@ -52,16 +52,6 @@ Wave brightSelect() {
   return wave;
 }
 
-// Two quick notes going up: a button press.
-Wave buttonPress() {
-  Wave wave = synth::tone(synth::noteFrequency(79), 0.07, Shape::triangle,
-                          {.attack = 0.002, .decay = 0.03, .sustain = 0.6, .release = 0.02});
-  wave.mix(synth::tone(synth::noteFrequency(84), 0.12, Shape::triangle,
-                       {.attack = 0.002, .decay = 0.05, .sustain = 0.5, .release = 0.05}),
-           0.07);
-  return wave;
-}
-
 // The shutter: a sharp click, a short whirr and a second click.
 Wave cameraShutter() {
   Wave wave = recipes::tick(0.7);
@@ -82,7 +72,6 @@ void writeSharedEffects(AssetOutput& output) {
   write("sounds/completionBook.mp3", musicBoxLoop());
   write("sounds/sel_1.mp3", softSelect());
   write("sounds/sel_2.mp3", brightSelect());
-  write("sounds/selection.mp3", buttonPress());
   write("sounds/tick-sound.mp3", recipes::tick());
   write("sounds/camera.mp3", cameraShutter());
 }
