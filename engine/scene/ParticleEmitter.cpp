@@ -33,7 +33,7 @@ void ParticleEmitter::setSeed(uint32_t seed) {
 void ParticleEmitter::restart() {
   count_ = 0;
   elapsed_ = 0;
-  emitted_ = 0;
+  nextEmission_ = 0;
   active_ = true;
   random_.seed(seed_);
 }
@@ -54,17 +54,20 @@ void ParticleEmitter::step(float dt, Vec2 origin) {
   const bool endless = config_.duration < 0;
   const double emitEnd = endless ? frameEnd : std::min(frameEnd, double(config_.duration));
   if (config_.emissionRate > 0) {
+    // Kept as a time rather than a count, so that a new rate applies from the next emission.
     const double interval = 1.0 / config_.emissionRate;
-    while (double(emitted_) * interval < emitEnd - kTimeMargin) {
+    while (nextEmission_ < emitEnd - kTimeMargin) {
       if (count_ == particles_.size()) {
         // While full, the emissions due are skipped rather than saved up for a rush later.
-        const auto next = static_cast<int64_t>(std::ceil((emitEnd - kTimeMargin) / interval));
-        emitted_ = std::max(emitted_ + 1, next);
+        const double due = std::ceil((emitEnd - kTimeMargin - nextEmission_) / interval);
+        nextEmission_ += std::max(due, 1.0) * interval;
         break;
       }
-      emit(origin, static_cast<float>(frameEnd - double(emitted_) * interval));
-      ++emitted_;
+      emit(origin, static_cast<float>(frameEnd - nextEmission_));
+      nextEmission_ += interval;
     }
+  } else {
+    nextEmission_ = std::max(nextEmission_, frameEnd);
   }
   elapsed_ = frameEnd;
   if (!endless && elapsed_ >= config_.duration - kTimeMargin) active_ = false;

@@ -68,7 +68,7 @@ class ParticleEmitter {
   uint32_t seed_ = kDefaultSeed;
   std::mt19937 random_{kDefaultSeed};
   double elapsed_ = 0;
-  int64_t emitted_ = 0;
+  double nextEmission_ = 0;
   bool active_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/scene/ParticleEmitterConfig.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/assets/PropertyList.h"
@@ -9,6 +11,8 @@ namespace engine {
 
 namespace {
 
+// Far beyond any effect the game draws; a damaged file must not make us allocate gigabytes.
+constexpr double kMostParticles = 10000;
 constexpr int kGlOne = 1;
 constexpr int kGlZero = 0;
 constexpr int kGlSourceAlpha = 770;
@@ -55,7 +59,12 @@ ParticleEmitterConfig ParticleEmitterConfig::fromPropertyList(const PropertyList
   };
 
   ParticleEmitterConfig config;
-  config.maxParticles = static_cast<int>(number("maxParticles"));
+  const double requested = plist["maxParticles"].asNumber();
+  const double maxParticles = std::isfinite(requested) ? requested : 0;
+  if (maxParticles > kMostParticles)
+    logMessage(LogPriority::Warn, "particles", "%s: maxParticles %g is cut to %g", fileName.c_str(),
+               maxParticles, kMostParticles);
+  config.maxParticles = static_cast<int>(std::clamp(maxParticles, 0.0, kMostParticles));
   config.duration = number("duration", -1);
   config.life = range("particleLifespan", "particleLifespanVariance");
   config.emissionRate = plist.contains("emissionRate") ? number("emissionRate")

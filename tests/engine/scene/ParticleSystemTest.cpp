@@ -120,6 +120,23 @@ TEST_F(ParticleSystemTest, EmissionFollowsTheRateAndSkipsWhileFull) {
   EXPECT_EQ(most, 40u);
 }
 
+TEST_F(ParticleSystemTest, ANewRateAppliesFromTheNextEmissionWithoutCatchingUp) {
+  ParticleSystem* stream = add("burst.plist");
+  stream->setDuration(-1);
+  stream->setTotalParticles(100);
+  stepFrames(6);  // 20 a second: 0, 0.05, 0.1 and 0.15 s, the next due at 0.2 s
+  ASSERT_EQ(stream->particleCount(), 4u);
+  stream->setEmissionRate(60);
+  stepFrames(1);  // up to 0.233 s: 0.2 and 0.217 s
+  EXPECT_EQ(stream->particleCount(), 6u);
+  stream->setEmissionRate(0);
+  stepFrames(3);
+  EXPECT_EQ(stream->particleCount(), 6u);
+  stream->setEmissionRate(30);
+  stepFrames(1);
+  EXPECT_EQ(stream->particleCount(), 7u);
+}
+
 TEST_F(ParticleSystemTest, GravityMovesAParticleAsTheFramesIntegrate) {
   // Falling from rest at 90 points/s^2; the velocity is updated before the position, so
   // after n frames it has fallen 90 * dt^2 * n(n + 1) / 2.
