@@ -99,7 +99,7 @@ void Animations::iMover(float fraction, engine::Node* eye, engine::Vec2 base, en
   };
   eye->setPosition(base.x + lean(target.x - world.x, kDesignSize.width - world.x),
                    base.y + lean(target.y - world.y, kDesignSize.height - world.y));
-  engine::logMessage(engine::LogPriority::Debug, "eyes", "%d", quadrant);
+  if (quadrant != 0) engine::logMessage(engine::LogPriority::Debug, "eyes", "%d", quadrant);
 }
 
 void Animations::changeTexture(engine::Sprite* sprite, const std::string& path) {

@@ -182,6 +182,8 @@ TEST_F(IMoverTest, ATouchLevelWithTheEyeLeansOnlyAlongThatLine) {
   const engine::Vec2 above = leanAfterTouch({320, 900});
   EXPECT_EQ(above.x, 0);
   EXPECT_GT(above.y, 0);
+  // No quadrant to report: the eye position is the last line.
+  EXPECT_EQ(log.lines().back().text.rfind("eye position", 0), 0u);
   const engine::Vec2 left = leanAfterTouch({100, 480});
   EXPECT_LT(left.x, 0);
   EXPECT_EQ(left.y, 0);
