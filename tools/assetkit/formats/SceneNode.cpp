@@ -11,7 +11,7 @@ SceneNode SceneNode::node(const std::string& name) {
 
 SceneNode SceneNode::sprite(const std::string& name, const std::string& image) {
   SceneNode result("sprite", name);
-  result.json_.set("image", JsonValue::text(image));
+  if (!image.empty()) result.json_.set("image", JsonValue::text(image));
   return result;
 }
 

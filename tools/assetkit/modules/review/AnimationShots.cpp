@@ -1,26 +1,20 @@
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "draw/Canvas.h"
 #include "draw/Lettering.h"
 #include "draw/Paint.h"
-#include "engine/assets/FileSystem.h"
 #include "engine/assets/SceneFileLoader.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/assets/Timeline.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/platform/DesktopView.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "modules/review/EngineStage.h"
 
 namespace {
 constexpr int kShotWidth = 480, kShotHeight = 600;
-constexpr double kFrame = 1.0 / 30.0;
 constexpr int kMoments = 3;
 constexpr int kLabel = 34;
 
@@ -54,9 +48,8 @@ std::string writeBackdrop(AssetOutput& output) {
 }
 
 // Plays one animation on the stepped clock, the way the game does, and reads the frames.
-std::vector<Shot> shootAnimation(AssetOutput& output, const Subject& subject,
+std::vector<Shot> shootAnimation(AssetOutput& output, EngineStage& stage, const Subject& subject,
                                  const std::string& animation, const std::string& backdrop) {
-  engine::SceneManager& manager = engine::SceneManager::instance();
   engine::Scene* scene = engine::Scene::create();
   engine::Sprite* back = engine::Sprite::create(backdrop);
   back->setPosition(kShotWidth / 2.0f, kShotHeight / 2.0f);
@@ -74,21 +67,19 @@ std::vector<Shot> shootAnimation(AssetOutput& output, const Subject& subject,
   scene->addChild(node);
   node->runAction(timeline);
   timeline->gotoFrameAndPause(0);
-  manager.replaceScene(scene);
-  manager.stepFrame(kFrame);
+  stage.show(scene);
   timeline->play(animation, subject.looped);
   const int length = timeline->endFrame() - timeline->startFrame();
-  const int steps = static_cast<int>(length / (timeline->framesPerSecond() * kFrame) + 0.5);
+  const int steps =
+      static_cast<int>(length / (timeline->framesPerSecond() * EngineStage::kFrame) + 0.5);
   const int first = subject.looped ? 0 : 1;
   int stepped = 0;
   for (int moment = first; moment < first + kMoments; ++moment) {
-    for (; stepped + 1 < steps * moment / kMoments; ++stepped) manager.stepFrame(kFrame);
-    const std::string path = output.scratchFile(subject.file + "-" + animation + "-" +
-                                                std::to_string(moment) + ".png");
-    manager.captureScreen(nullptr, path);
-    manager.stepFrame(kFrame);
-    ++stepped;
-    shots.push_back({Canvas::fromPngFile(path), timeline->currentFrame()});
+    const int before = steps * moment / kMoments - 1;
+    if (before > stepped) stage.step(before - stepped);
+    stepped = std::max(stepped, before) + 1;
+    Canvas picture = stage.capture(subject.file + "-" + animation + "-" + std::to_string(moment));
+    shots.push_back({std::move(picture), timeline->currentFrame()});
   }
   return shots;
 }
@@ -96,14 +87,11 @@ std::vector<Shot> shootAnimation(AssetOutput& output, const Subject& subject,
 void writeSheet(AssetOutput& output, const Subject& subject,
                 const std::vector<std::vector<Shot>>& rows) {
   const double cellWidth = kShotWidth / 2.0, cellHeight = kShotHeight / 2.0 + kLabel;
-  Canvas sheet(static_cast<int>(cellWidth * kMoments),
-               static_cast<int>(cellHeight * rows.size()));
+  Canvas sheet(static_cast<int>(cellWidth * kMoments), static_cast<int>(cellHeight * rows.size()));
   cairo_set_source_rgb(sheet.cr(), 1, 1, 1);
   cairo_paint(sheet.cr());
-  const lettering::Style label{.size = 18,
-                               .top = Rgb{0.15, 0.1, 0.1},
-                               .bottom = Rgb{0.15, 0.1, 0.1},
-                               .rimWidth = 0};
+  const lettering::Style label{
+      .size = 15, .top = Rgb{0.15, 0.1, 0.1}, .bottom = Rgb{0.15, 0.1, 0.1}, .rimWidth = 0};
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t column = 0; column < rows[row].size(); ++column) {
       const Shot& shot = rows[row][column];
@@ -123,36 +111,32 @@ std::vector<Subject> subjects() {
       {"Skeleton1.csb", {"mainMenu", "welcomeNote", "Breathing"}, true, {240, 300}, 0.36f},
       {"Skeleton.csb", {"mainMenu", "nickAnim", "lipsAnim"}, true, {180, 24}, 0.4f},
       {"splashPortVexmorrow.csb", {"timeLineSN"}, false, centre, 0.6f, middle},
+      {"mainAdPort.csb",
+       {"adIncoming", "adOutGoing", "policyInComing", "policyOutGoing"},
+       false,
+       centre,
+       0.6f,
+       middle},
+      {"exitMenuPort.csb", {"exitIn", "exitOut"}, false, centre, 0.6f, middle},
+      {"exitMenu.csb", {"exitIn", "exitOut"}, false, centre, 0.6f, middle},
+      {"levelUp.csb", {"starAnimation"}, false, centre, 0.6f, middle},
+      {"completionBook.csb", {"completionAnim"}, false, centre, 0.6f, middle},
+      {"completionBook6.csb", {"completionAnim6"}, false, centre, 0.6f, middle},
+      {"completionBook4.csb", {"completionAnim4"}, false, centre, 0.6f, middle},
   };
 }
 
 // Shots of every animated scene-editor file, rendered by the engine from data/ headless.
 void writeAnimationShots(AssetOutput& output) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::FileSystem& files = engine::FileSystem::instance();
-  files.setDefaultRoot(std::filesystem::absolute(output.dataDir()).string());
-  files.setSearchPaths({"Armatures", "misc", "scenes", "sounds"});
-  engine::View* view =
-      engine::createDesktopView("animation-shots", {kShotWidth, kShotHeight}, true);
-  if (!view) {
-    output.reportError("animation-shots: no offscreen view (SDL with GL is needed)");
-    return;
-  }
-  engine::SceneManager& manager = engine::SceneManager::instance();
-  manager.setView(view);
-  manager.setDesignResolution({kShotWidth, kShotHeight});
-  manager.setFrameInterval(kFrame);
-  manager.runWithScene(engine::Scene::create());
+  EngineStage stage(output, kShotWidth, kShotHeight);
+  if (!stage.isReady()) return;
   const std::string backdrop = writeBackdrop(output);
   for (const Subject& subject : subjects()) {
     std::vector<std::vector<Shot>> rows;
     for (const std::string& animation : subject.animations)
-      rows.push_back(shootAnimation(output, subject, animation, backdrop));
+      rows.push_back(shootAnimation(output, stage, subject, animation, backdrop));
     writeSheet(output, subject, rows);
   }
-  manager.reset();
-  engine::TextureCache::instance().removeAllTextures();
-  engine::AutoreleasePool::instance().drain();
 }
 
 const ModuleRegistration kRegistration("animation-shots", writeAnimationShots,

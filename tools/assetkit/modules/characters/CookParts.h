@@ -1,0 +1,26 @@
+#pragma once
+
+#include "draw/Canvas.h"
+#include "draw/Rgb.h"
+
+// The cook's own pictures. One pixel is one unit of the cook's rig; the head is a circle of
+// radius 270 around (0, 300) above the neck, the jacket hangs from the shoulders.
+namespace cook {
+
+inline constexpr Rgb kSkin = Rgb::hex(0xffcfa0);
+inline constexpr Rgb kHair = Rgb::hex(0x6b3f22);
+inline constexpr Rgb kJacket = Rgb::hex(0xfdfbf6);
+inline constexpr Rgb kPiping = Rgb::hex(0x4cc3f0);
+
+// 620 x 640: face, ears, hair, brows and cheeks; the head circle's centre is 320 from the top.
+Canvas head();
+Canvas nose();
+Canvas moustache();
+// 480 x 620: the chef's jacket with its scarf; the top edge is 30 above the neck.
+Canvas jacket();
+// 300 x 220: chequered trousers and clogs.
+Canvas trousers();
+// 130 x 210: a piping bag of yellow cream, its nozzle tip at the middle of the bottom edge.
+Canvas pipingBag();
+
+}  // namespace cook

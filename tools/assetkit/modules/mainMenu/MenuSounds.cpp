@@ -1,0 +1,30 @@
+#include "kit/AssetOutput.h"
+#include "kit/ModuleRegistry.h"
+#include "sound/SoundFiles.h"
+#include "sound/Synth.h"
+
+namespace {
+// The cook's warm voice and the child's high one.
+const Voice kCookVoice{.name = "en-us+m3", .pitch = 48, .wordsPerMinute = 140};
+const Voice kChildVoice{.name = "en-us+m1", .pitch = 99, .wordsPerMinute = 175};
+
+// A soft bubbly pop for every button.
+Wave selection() {
+  Wave pop = synth::glide(520, 1250, 0.09, synth::Shape::sine,
+                          {.attack = 0.003, .decay = 0.05, .sustain = 0.5, .release = 0.03});
+  pop.mix(synth::tone(1568, 0.08, synth::Shape::triangle,
+                      {.attack = 0.002, .decay = 0.04, .sustain = 0.2, .release = 0.03}),
+          0.05, 0.35);
+  return pop.normalize(0.8);
+}
+
+void writeSounds(AssetOutput& output) {
+  writeMp3(output, "sounds/selection.mp3", selection());
+  Wave welcome = speak(output, "Welcome to Party Cake!", kCookVoice);
+  writeMp3(output, "sounds/welcome.mp3", welcome.normalize().fade(0.01, 0.05));
+  Wave laugh = speak(output, "Hee hee hee! Ha ha ha!", kChildVoice);
+  writeMp3(output, "sounds/boy-laugh.mp3", laugh.normalize().fade(0.01, 0.05));
+}
+
+const ModuleRegistration kRegistration("main-menu-sounds", writeSounds);
+}  // namespace
