@@ -1,5 +1,8 @@
 #include "app/Animations.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/DesignSpace.h"
 #include "app/StoredKeys.h"
 #include "engine/actions/Actions.h"
@@ -92,10 +95,13 @@ void Animations::iMover(float fraction, engine::Node* eye, engine::Vec2 base, en
   // The lean on each axis is the touch's offset over the room left to the screen's far
   // edge. A touch level with the eye or straight above or below it (quadrant 0) uses the
   // same formula: the shared axis contributes no lean, so the pupil stays on its rest line
-  // there and still follows the finger on the other axis. An eye on the far edge has no
-  // room to divide by and does not lean on that axis.
+  // there and still follows the finger on the other axis. Near the far edge the room
+  // shrinks and the quotient grows without bound, so the lean is held to the fraction in
+  // points: the pupil never leaves the eye; an eye on the edge itself does not lean.
   const auto lean = [fraction](float offset, float room) {
-    return room != 0 ? fraction * offset / room : 0.0f;
+    if (room == 0) return 0.0f;
+    const float limit = std::fabs(fraction);
+    return std::clamp(fraction * offset / room, -limit, limit);
   };
   eye->setPosition(base.x + lean(target.x - world.x, kDesignSize.width - world.x),
                    base.y + lean(target.y - world.y, kDesignSize.height - world.y));

@@ -178,6 +178,13 @@ TEST_F(IMoverTest, LeansTowardEveryTouchByAFewPointsAtMost) {
   }
 }
 
+TEST_F(IMoverTest, AnEyeNearTheFarEdgeStillLeansOnlyAFewPoints) {
+  face->setPosition(600, 930);  // the eye at (620, 940): 20 points of room on each axis
+  const engine::Vec2 lean = leanAfterTouch({0, 0});
+  EXPECT_FLOAT_EQ(lean.x, -5);
+  EXPECT_FLOAT_EQ(lean.y, -5);
+}
+
 TEST_F(IMoverTest, ATouchLevelWithTheEyeLeansOnlyAlongThatLine) {
   const engine::Vec2 above = leanAfterTouch({320, 900});
   EXPECT_EQ(above.x, 0);
