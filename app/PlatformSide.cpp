@@ -1,7 +1,6 @@
 #include "app/PlatformSide.h"
 
 #include "engine/base/Log.h"
-#include "engine/services/ServiceTrace.h"
 
 namespace {
 PlatformSide* installedSide = nullptr;
@@ -16,7 +15,6 @@ PlatformSide* platformSide() {
 }
 
 void sendToPlatform(const std::string& message) {
-  engine::traceEvent("platform", {{"message", message}});
   if (installedSide) {
     installedSide->receiveMessage(message);
   } else {

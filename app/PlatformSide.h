@@ -12,8 +12,8 @@ class PlatformSide {
   virtual void receiveMessage(const std::string& message) = 0;
 };
 
-// Not owned; without one a message is traced and logged, and goes nowhere.
+// Not owned; without one a message is logged and goes nowhere.
 void setPlatformSide(PlatformSide* side);
 PlatformSide* platformSide();
-// Reports a "platform" trace event with the message, then hands it to the installed side.
+// Hands the message to the installed side.
 void sendToPlatform(const std::string& message);

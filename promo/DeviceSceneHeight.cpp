@@ -1,0 +1,16 @@
+#include "promo/DeviceSceneHeight.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/View.h"
+
+int deviceSceneHeight() {
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  if (!manager.view()) return 0;
+  return static_cast<int>(manager.view()->scaleY() * manager.designSize().height);
+}
+
+float bannerSceneScale(int bannerHeight, int deviceHeight) {
+  // No height to divide by: leave the layer as it is.
+  if (deviceHeight <= 0) return 1.0f;
+  return 1.0f - static_cast<float>(bannerHeight) / static_cast<float>(deviceHeight);
+}
