@@ -53,7 +53,7 @@ const CurveCase kCurves[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Curves, EasingTest, ::testing::ValuesIn(kCurves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ElasticPeriodTest, PeriodSetsTheOscillation) {
   // Period 0.45: phase 2 pi (-0.6125 / 0.45) = -2 pi 1.36111, a sine of -0.76604.

@@ -49,7 +49,7 @@ const InstantCase kInstants[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Instants, InstantActionsTest, ::testing::ValuesIn(kInstants),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using CallFuncTest = ActionTestFixture;
 

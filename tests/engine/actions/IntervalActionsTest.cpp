@@ -153,7 +153,7 @@ const IntervalCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, IntervalActionsTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using ActionTimingTest = ActionTestFixture;
 

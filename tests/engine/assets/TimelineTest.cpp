@@ -124,7 +124,7 @@ const LoopCase kLoops[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Loops, TimelineLoopTest, ::testing::ValuesIn(kLoops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TimelineTest, GoingToAFrameAndPausingHoldsTheWholePose) {
   arm->setRotation(33);

@@ -97,7 +97,9 @@ TEST_F(LabelTest, AlignmentPlacesTheShortLineAgainstTheLongOne) {
                  << "alignment " << static_cast<int>(c.alignment) << " box " << c.boxWidth);
     const Image image = rasterize("ii\nWWWWWWWW", c.alignment, c.boxWidth);
     ASSERT_FALSE(image.empty());
-    if (c.boxWidth > 0) EXPECT_EQ(image.width, c.boxWidth);
+    if (c.boxWidth > 0) {
+      EXPECT_EQ(image.width, c.boxWidth);
+    }
     const auto [first, last] = inkColumns(image, 0, image.height / 2);
     ASSERT_LE(first, last) << "the first line has no ink";
     switch (c.alignment) {
