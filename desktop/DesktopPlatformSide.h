@@ -1,19 +1,50 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/PlatformSide.h"
 
 namespace runner {
 
-// The runner's stand-in for the Java side around the game: each outgoing message goes into
-// the trace as a "message" event with its text. Installed while it lives.
+// The runner's stand-in for the Java side around the game, answering like an ad network on
+// the stepped clock: each outgoing message goes into the trace as a "message" event, and the
+// answers it calls for are delivered through the game's native entry before a later frame.
+// Installed while it lives.
 class DesktopPlatformSide : public PlatformSide {
  public:
-  DesktopPlatformSide();
+  struct Answers {
+    int bannerHeight = 100;
+    double interstitialCloseSeconds = 3;
+    bool interstitialCloses = true;
+  };
+  static constexpr double kAnswerDelay = 0.5;
+
+  explicit DesktopPlatformSide(Answers answers);
   ~DesktopPlatformSide() override;
   DesktopPlatformSide(const DesktopPlatformSide&) = delete;
   DesktopPlatformSide& operator=(const DesktopPlatformSide&) = delete;
 
   void receiveMessage(const std::string& message) override;
+  // Delivers the answers that are due by now; called before each frame.
+  void beforeFrame();
+
+  bool isBannerShown() const { return bannerShown_; }
+  bool isInterstitialShown() const { return interstitialShown_; }
+
+ private:
+  struct Pending {
+    double due;
+    std::string envelope;
+    bool closesInterstitial;
+  };
+  void answerLater(double delay, const std::string& envelope, bool closesInterstitial = false);
+  void savePhoto();
+
+  Answers answers_;
+  std::vector<Pending> pending_;
+  bool bannerShown_ = false;
+  bool interstitialShown_ = false;
 };
 
 }  // namespace runner

@@ -93,7 +93,8 @@ int GameRunner::play() {
   engine::setAudioPlayer(&audio);
   engine::DesktopUrlOpener urlOpener(!headless);
   engine::setUrlOpener(&urlOpener);
-  DesktopPlatformSide platform;
+  DesktopPlatformSide platform(
+      {options_.bannerHeight, options_.interstitialCloseSeconds, options_.interstitialCloses});
 
   GameApplication application;
   application.setDefaultRoot(gameDataFolder());
@@ -112,6 +113,7 @@ int GameRunner::play() {
       manager.endMainLoop();
       return;
     }
+    platform.beforeFrame();
     player.beforeFrame();
     if (scripted && !limited && player.isFinished()) manager.endMainLoop();
   };

@@ -11,6 +11,8 @@ namespace runner {
 
 namespace {
 
+const std::string kPlatformWord = "platform ";
+
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream stream(line);
@@ -37,11 +39,17 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     const char* usage;
   };
   static const std::map<std::string, Shape> kShapes = {
-      {"wait", {Kind::Wait, "wait S"}},     {"tap", {Kind::Tap, "tap X Y"}},
-      {"down", {Kind::Down, "down X Y"}},   {"move", {Kind::Move, "move X Y"}},
-      {"up", {Kind::Up, "up X Y"}},         {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 [S]"}},
-      {"key", {Kind::KeyBack, "key back"}}, {"shot", {Kind::Shot, "shot FILE.png"}},
-      {"store", {Kind::Store, "store"}},    {"quit", {Kind::Quit, "quit"}},
+      {"wait", {Kind::Wait, "wait S"}},
+      {"tap", {Kind::Tap, "tap X Y"}},
+      {"down", {Kind::Down, "down X Y"}},
+      {"move", {Kind::Move, "move X Y"}},
+      {"up", {Kind::Up, "up X Y"}},
+      {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 [S]"}},
+      {"key", {Kind::KeyBack, "key back"}},
+      {"shot", {Kind::Shot, "shot FILE.png"}},
+      {"store", {Kind::Store, "store"}},
+      {"quit", {Kind::Quit, "quit"}},
+      {"platform", {Kind::Platform, "platform JSON"}},
   };
   const auto shape = kShapes.find(words[0]);
   if (shape == kShapes.end()) return "unknown command '" + words[0] + "'";
@@ -73,6 +81,9 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
       if (arguments != 1) return usage;
       command.path = words[1];
       return {};
+    case Kind::Platform:
+      // The message is the rest of the line, filled in by the caller.
+      return arguments > 0 ? std::string() : usage;
     case Kind::Store:
     case Kind::Quit:
       return arguments == 0 ? std::string() : usage;
@@ -87,7 +98,11 @@ bool ReplayScript::parse(const std::string& text, std::string& error) {
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    const size_t comment = line.find('#');
+    // A message's text may hold '#'.
+    const size_t first = line.find_first_not_of(" \t");
+    const bool message =
+        first != std::string::npos && line.compare(first, kPlatformWord.size(), kPlatformWord) == 0;
+    const size_t comment = message ? std::string::npos : line.find('#');
     if (comment != std::string::npos) line.erase(comment);
     const std::vector<std::string> words = splitWords(line);
     if (words.empty()) continue;
@@ -97,6 +112,9 @@ bool ReplayScript::parse(const std::string& text, std::string& error) {
     if (!fault.empty()) {
       error = "line " + std::to_string(number) + ": " + fault;
       return false;
+    }
+    if (command.kind == ScriptCommand::Kind::Platform) {
+      command.path = line.substr(line.find_first_not_of(" \t", first + kPlatformWord.size()));
     }
     commands_.push_back(std::move(command));
   }

@@ -9,7 +9,7 @@ namespace runner {
 
 // One command of a replay script. Points are design points.
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Shot, Store, Quit };
+  enum class Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Shot, Store, Platform, Quit };
 
   Kind kind = Kind::Wait;
   int line = 0;
@@ -19,7 +19,7 @@ struct ScriptCommand {
   engine::Vec2 end;
   // How long a wait or a drag lasts.
   double seconds = 0;
-  // The file of a shot, as written.
+  // The file of a shot, as written; the message of a platform line.
   std::string path;
 };
 

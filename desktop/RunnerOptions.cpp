@@ -23,6 +23,8 @@ bool parseWindowSize(const std::string& text, engine::Size& size) {
   return true;
 }
 
+constexpr uint64_t kLargestBanner = 4096;
+
 }  // namespace
 
 RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& arguments,
@@ -48,6 +50,20 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
          return parseDecimal(value, options.seconds) && options.seconds > 0;
        }},
       {"--scene", text(options.sceneName)},
+      {"--banner-height",
+       [&](const std::string& value) {
+         uint64_t height = 0;
+         if (!parseCount(value, height) || height > kLargestBanner) return false;
+         options.bannerHeight = static_cast<int>(height);
+         return true;
+       }},
+      {"--interstitial-close",
+       [&](const std::string& value) {
+         options.interstitialCloses = value != "none";
+         return !options.interstitialCloses ||
+                (parseDecimal(value, options.interstitialCloseSeconds) &&
+                 options.interstitialCloseSeconds >= 0);
+       }},
   };
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
@@ -91,6 +107,12 @@ Options:
   --seconds S       stops after S seconds of game time
   --scene NAME      starts at the scene class NAME instead of the first scene; an unknown
                     name lists the known ones
+  --banner-height PX
+                    the banner height the simulated platform side reports when a banner
+                    is requested (default 100)
+  --interstitial-close S|none
+                    seconds after which the simulated interstitial is closed and the game
+                    told so (default 3); none: it is never closed
   --help            shows this text
 
 The game data (images, sounds, scene files) is read from the data/ folder of the source tree
@@ -110,6 +132,9 @@ points (640 x 960, origin at the bottom left). Commands run before a frame:
   shot FILE.png           captures the next frame into FILE.png (in the writable folder
                           unless the path is absolute)
   store                   prints every stored setting as one JSON object
+  platform JSON           the rest of the line goes to the game as an incoming platform
+                          message (an envelope), through the native entry point; no '#'
+                          comment is taken from such a line
   quit                    ends the run at once
 A bad line is reported with its number and the run exits with 2 before it starts. The run
 ends after the frames of the last command, unless --frames or --seconds say otherwise.
@@ -127,6 +152,16 @@ frames run so far, "kind": ..., then the event's fields}. Kinds:
   store     values                        the settings printed by the script's store
   log       level, tag, text              a log line
   capture   ok, path                      a script's shot was written (or failed)
+  ad        what, state                   the simulated banner or interstitial shown
+                                          or hidden
+  answer    text                          a message the simulated platform side sends
+
+Simulated platform side: "loadAdMobBanner" is answered after 0.5 s with "returnFromBanner"
+and the banner height, "requestAdMobInterstitial" after 0.5 s with "returnFromAD",
+"loadAdMobInterstitial" shows the interstitial and answers "onCloseReturn" when it closes,
+"showAd" and "hideAd" show and hide the banner (as "ad" trace events; nothing is drawn over
+the game yet), and "savePhoto" copies the photo into the
+Pictures folder of the writable folder and logs where.
 
 Exit status: 0 after a normal end, 1 when the game cannot start, 2 for bad options, a bad
 script, an unknown scene or a trace file that cannot be written.

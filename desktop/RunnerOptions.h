@@ -29,6 +29,11 @@ struct RunnerOptions {
   double seconds = 0;
   // Empty: the game's first scene.
   std::string sceneName;
+  // How the simulated platform side answers: the banner height it reports (device pixels)
+  // and after how long an interstitial is closed, or never.
+  int bannerHeight = 100;
+  double interstitialCloseSeconds = 3;
+  bool interstitialCloses = true;
 };
 
 }  // namespace runner

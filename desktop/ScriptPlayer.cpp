@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/ServiceTrace.h"
+#include "promo/NativeCallHandler.h"
 
 namespace runner {
 
@@ -46,6 +47,7 @@ size_t framesOf(const ScriptCommand& command) {
     case Kind::Shot:
       return 1;
     case Kind::Store:
+    case Kind::Platform:
     case Kind::Quit:
       return 0;
   }
@@ -73,6 +75,7 @@ void ScriptPlayer::beforeFrame() {
       return;
     }
     if (command.kind == Kind::Store) reportStore();
+    if (command.kind == Kind::Platform) handleNativeCall(command.path);
     if (step_ < framesOf(command)) {
       perform(command, step_++);
       return;
@@ -117,6 +120,7 @@ void ScriptPlayer::perform(const ScriptCommand& command, size_t step) {
       return;
     case Kind::Wait:
     case Kind::Store:
+    case Kind::Platform:
     case Kind::Quit:
       return;
   }

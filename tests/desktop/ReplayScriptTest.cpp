@@ -42,6 +42,18 @@ TEST(ReplayScriptTest, ReadsEveryCommandWithItsLineAndSkipsCommentsAndBlankLines
   EXPECT_EQ(commands[10].line, 13);
 }
 
+TEST(ReplayScriptTest, APlatformLineKeepsTheRestOfTheLineAsTheMessage) {
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse(
+      "  platform   {\"calling_method_name\":\"a#b\", \"x\": 1}  \nplatform {# not JSON\n", error))
+      << error;
+  ASSERT_EQ(script.commands().size(), 2u);
+  EXPECT_EQ(script.commands()[0].kind, Kind::Platform);
+  EXPECT_EQ(script.commands()[0].path, "{\"calling_method_name\":\"a#b\", \"x\": 1}  ");
+  EXPECT_EQ(script.commands()[1].path, "{# not JSON");
+}
+
 TEST(ReplayScriptTest, ABadLineIsNamedByItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"tapp 1 2", "line 2: unknown command 'tapp'"},
@@ -57,6 +69,7 @@ TEST(ReplayScriptTest, ABadLineIsNamedByItsNumber) {
       {"shot", "line 2: expected 'shot FILE.png'"},
       {"store now", "line 2: expected 'store'"},
       {"quit 1", "line 2: expected 'quit'"},
+      {"platform", "line 2: expected 'platform JSON'"},
   };
   for (const auto& [line, expected] : cases) {
     ReplayScript script;

@@ -24,6 +24,22 @@ TEST(RunnerOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.sceneName, "MainMenu");
 }
 
+TEST(RunnerOptionsTest, ReadsHowTheSimulatedPlatformSideAnswers) {
+  RunnerOptions options;
+  std::string error;
+  EXPECT_EQ(options.bannerHeight, 100);
+  EXPECT_TRUE(options.interstitialCloses);
+  ASSERT_EQ(RunnerOptions::parse({"--banner-height", "96", "--interstitial-close", "2.5"}, options,
+                                 error),
+            RunnerOptions::Outcome::Run);
+  EXPECT_EQ(options.bannerHeight, 96);
+  EXPECT_DOUBLE_EQ(options.interstitialCloseSeconds, 2.5);
+  EXPECT_TRUE(options.interstitialCloses);
+  ASSERT_EQ(RunnerOptions::parse({"--interstitial-close", "none"}, options, error),
+            RunnerOptions::Outcome::Run);
+  EXPECT_FALSE(options.interstitialCloses);
+}
+
 TEST(RunnerOptionsTest, DefaultsToAWindowOfTheDesignSizeAndHelpWinsAnywhere) {
   RunnerOptions options;
   std::string error;
@@ -45,6 +61,10 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotUse) {
       {{"--size", "0x960"}, "bad value for --size: '0x960'"},
       {{"--size", "640x960x2"}, "bad value for --size: '640x960x2'"},
       {{"--data-dir", ""}, "bad value for --data-dir: ''"},
+      {{"--banner-height", "-1"}, "bad value for --banner-height: '-1'"},
+      {{"--banner-height", "5000"}, "bad value for --banner-height: '5000'"},
+      {{"--interstitial-close", "never"}, "bad value for --interstitial-close: 'never'"},
+      {{"--interstitial-close", "-2"}, "bad value for --interstitial-close: '-2'"},
   };
   for (const auto& [arguments, expected] : cases) {
     RunnerOptions options;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
-# CHECK: start | help | replay | bad-script | unknown-scene
+# CHECK: start | help | replay | bad-script | unknown-scene | platform
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -27,10 +27,11 @@ start)
 help)
   "$game" --help >help.txt 2>&1 || fail "--help exit status $?"
   for option in --headless --size --data-dir --script --trace --frames --seconds --scene \
-    --help GAME_DATA_DIR wait tap down move up drag 'key back' shot store quit; do
+    --help --banner-height --interstitial-close GAME_DATA_DIR wait tap down move up drag \
+    'key back' shot store platform quit; do
     expect_line help.txt "$option"
   done
-  for kind in scene sound music message url http download store log capture; do
+  for kind in scene sound music message url http download store log capture ad answer; do
     grep -qE "^  $kind " help.txt || fail "the trace kind $kind is not described"
   done
   ;;
@@ -60,6 +61,16 @@ unknown-scene)
   [ $status -eq 2 ] || fail "exit status $status, not 2"
   expect_line err.txt 'no scene named NoSuchScene'
   expect_line err.txt 'Policy'
+  ;;
+platform)
+  # Incoming messages go through the native entry: a malformed one is reported, and a banner
+  # report that no scene asked for (the start scene asks for none) changes nothing.
+  "$game" --headless --banner-height 96 --size 1080x1920 --script "$scenarios/platform-messages.txt" \
+    --trace t.jsonl --data-dir data >out.txt 2>err.txt || fail "exit status $?"
+  expect_line err.txt 'error: on line 1: '
+  expect_line out.txt '"adData":0'
+  expect_line out.txt '"scaleY":false'
+  grep -qF '"calling_method_name\":\"hideAd' t.jsonl && fail "a report nobody asked for hid the banner"
   ;;
 *)
   fail "unknown check $check"
