@@ -40,10 +40,8 @@ void NDKHelper::RemoveAtIndex(size_t index) {
   entries.pop_back();
 }
 
-void NDKHelper::PrintSelectorList() {
-  for ([[maybe_unused]] const NDKCallbackNode& entry : selectorList()) {
-  }
-}
+// Callers keep their diagnostic calls; the registry is printed nowhere, so it does nothing.
+void NDKHelper::PrintSelectorList() {}
 
 json_t* NDKHelper::GetJsonFromObject(engine::Ref* object) {
   if (auto* dictionary = dynamic_cast<engine::DictionaryObject*>(object)) {

@@ -21,6 +21,7 @@ class NDKHelper {
   static void RemoveSelectorsInGroup(const std::string& group);
   // The last entry takes the removed one's place.
   static void RemoveAtIndex(size_t index);
+  // A diagnostic hook: no effect and no output.
   static void PrintSelectorList();
 
   // A new JSON value (the caller owns it) or null for anything but dictionaries, arrays

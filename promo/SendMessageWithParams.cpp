@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/PlatformSide.h"
+#include "engine/base/Log.h"
 #include "engine/services/JniClassPreload.h"
 #include "engine/services/JniStaticMethod.h"
 #include "engine/services/JniText.h"
@@ -32,8 +33,14 @@ void sendToJava(const std::string& text) {
 
 std::string composePlatformMessage(const std::string& name, engine::Ref* params) {
   if (name.empty()) return {};
+  json_t* nameValue = json_string(name.c_str());
+  if (!nameValue) {
+    engine::logMessage(engine::LogPriority::Error, "bridge",
+                       "message name is not UTF-8; nothing sent");
+    return {};
+  }
   json_t* envelope = json_object();
-  json_object_set_new(envelope, "calling_method_name", json_string(name.c_str()));
+  json_object_set_new(envelope, "calling_method_name", nameValue);
   if (params) {
     if (json_t* converted = NDKHelper::GetJsonFromObject(params)) {
       json_object_set_new(envelope, "calling_method_params", converted);

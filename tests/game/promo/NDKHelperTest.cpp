@@ -116,7 +116,9 @@ TEST_F(NDKHelperTest, OutgoingTextsAreCompactAndAsciiEscaped) {
 
   platform.messages.clear();
   SendMessageWithParams("", bundle("loadADMob"));
+  SendMessageWithParams("\xFF", nullptr);
   EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(log.contains("message name is not UTF-8; nothing sent"));
 }
 
 TEST_F(NDKHelperTest, ScalarsArriveAsTextAtTheNextActionUpdate) {
