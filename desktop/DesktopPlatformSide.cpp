@@ -6,7 +6,11 @@
 
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/View.h"
 #include "engine/services/ServiceTrace.h"
 #include "promo/NativeCallHandler.h"
 
@@ -28,6 +32,20 @@ std::string envelope(const std::string& name, const std::string& bundleId = {}) 
   return text + "}";
 }
 
+// A flat colour the size of the design space's points it covers, from one white pixel.
+engine::Sprite* colourBlock(engine::Color3B colour) {
+  engine::Image white;
+  white.width = 1;
+  white.height = 1;
+  white.rgba = {255, 255, 255, 255};
+  engine::Sprite* block =
+      engine::Sprite::createWithTexture(engine::Texture::createWithImage(white));
+  block->setAnchorPoint({0, 0});
+  block->setColor(colour);
+  block->setVisible(false);
+  return block;
+}
+
 void traceAd(const char* what, bool shown) {
   engine::traceEvent(
       "ad", {{"what", std::string(what)}, {"state", std::string(shown ? "shown" : "hidden")}});
@@ -37,10 +55,31 @@ void traceAd(const char* what, bool shown) {
 
 DesktopPlatformSide::DesktopPlatformSide(Answers answers) : answers_(answers) {
   setPlatformSide(this);
+  overlay_ = engine::Node::create();
+  bannerStrip_ = colourBlock({40, 90, 200});
+  interstitialCard_ = colourBlock({30, 30, 40});
+  overlay_->addChild(bannerStrip_);
+  overlay_->addChild(interstitialCard_);
+  engine::SceneManager::instance().setOverlay(overlay_.get());
 }
 
 DesktopPlatformSide::~DesktopPlatformSide() {
+  engine::SceneManager::instance().setOverlay(nullptr);
   setPlatformSide(nullptr);
+}
+
+void DesktopPlatformSide::updateOverlay() {
+  engine::SceneManager& manager = engine::SceneManager::instance();
+  const engine::Size design = manager.designSize();
+  const engine::View* view = manager.view();
+  const float pixelsPerPoint = view && view->scaleY() > 0 ? view->scaleY() : 1.0f;
+  const float band = static_cast<float>(answers_.bannerHeight) / pixelsPerPoint;
+  bannerStrip_->setPosition({0, design.height - band});
+  bannerStrip_->setScale(design.width, band);
+  bannerStrip_->setVisible(bannerShown_ && !interstitialShown_);
+  interstitialCard_->setPosition({0, 0});
+  interstitialCard_->setScale(design.width, design.height);
+  interstitialCard_->setVisible(interstitialShown_);
 }
 
 void DesktopPlatformSide::receiveMessage(const std::string& message) {
@@ -51,11 +90,13 @@ void DesktopPlatformSide::receiveMessage(const std::string& message) {
   } else if (name == "showAd" || name == "hideAd") {
     bannerShown_ = name == "showAd";
     traceAd("banner", bannerShown_);
+    updateOverlay();
   } else if (name == "requestAdMobInterstitial") {
     answerLater(kAnswerDelay, envelope("returnFromAD"));
   } else if (name == "loadAdMobInterstitial") {
     interstitialShown_ = true;
     traceAd("interstitial", true);
+    updateOverlay();
     if (answers_.interstitialCloses)
       answerLater(answers_.interstitialCloseSeconds, envelope("onCloseReturn"), true);
   } else if (name == "savePhoto") {
@@ -86,6 +127,7 @@ void DesktopPlatformSide::beforeFrame() {
     if (answer.closesInterstitial) {
       interstitialShown_ = false;
       traceAd("interstitial", false);
+      updateOverlay();
     }
     engine::traceEvent("answer", {{"text", answer.envelope}});
     handleNativeCall(answer.envelope);

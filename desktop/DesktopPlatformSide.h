@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "app/PlatformSide.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
 
 namespace runner {
 
@@ -31,6 +37,8 @@ class DesktopPlatformSide : public PlatformSide {
 
   bool isBannerShown() const { return bannerShown_; }
   bool isInterstitialShown() const { return interstitialShown_; }
+  // What is drawn over the game: the banner strip, then the interstitial card.
+  engine::Node* overlay() const { return overlay_.get(); }
 
  private:
   struct Pending {
@@ -40,11 +48,17 @@ class DesktopPlatformSide : public PlatformSide {
   };
   void answerLater(double delay, const std::string& envelope, bool closesInterstitial = false);
   void savePhoto();
+  // Lays out the banner strip over the band the game leaves free and the full-window card.
+  void updateOverlay();
 
   Answers answers_;
   std::vector<Pending> pending_;
   bool bannerShown_ = false;
   bool interstitialShown_ = false;
+  // Drawn over the game by the scene manager, as the Java side's views lie over its surface.
+  engine::RefPtr<engine::Node> overlay_;
+  engine::Sprite* bannerStrip_ = nullptr;
+  engine::Sprite* interstitialCard_ = nullptr;
 };
 
 }  // namespace runner

@@ -159,9 +159,9 @@ frames run so far, "kind": ..., then the event's fields}. Kinds:
 Simulated platform side: "loadAdMobBanner" is answered after 0.5 s with "returnFromBanner"
 and the banner height, "requestAdMobInterstitial" after 0.5 s with "returnFromAD",
 "loadAdMobInterstitial" shows the interstitial and answers "onCloseReturn" when it closes,
-"showAd" and "hideAd" show and hide the banner (as "ad" trace events; nothing is drawn over
-the game yet), and "savePhoto" copies the photo into the
-Pictures folder of the writable folder and logs where.
+"showAd" and "hideAd" show and hide a banner strip drawn over the band the game leaves free at
+the top, the interstitial is a card over the whole window, and "savePhoto" copies the photo
+into the Pictures folder of the writable folder and logs where.
 
 Exit status: 0 after a normal end, 1 when the game cannot start, 2 for bad options, a bad
 script, an unknown scene or a trace file that cannot be written.

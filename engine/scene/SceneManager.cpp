@@ -162,7 +162,15 @@ void SceneManager::drawFrame() {
       if (capture.callback) capture.callback(saved, capture.path);
     }
   }
+  if (overlay_) {
+    overlay_->visit(renderer_, Mat4::identity(), 255, Color3B::white());
+    renderer_.flush(*device);
+  }
   view_->present();
+}
+
+void SceneManager::setOverlay(Node* overlay) {
+  overlay_ = overlay;
 }
 
 void SceneManager::captureScreen(CaptureCallback callback, const std::string& fileName) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 class View;
 
@@ -80,6 +81,11 @@ class SceneManager {
   // Captures the next drawn frame into a PNG (a bare name goes to the writable folder).
   void captureScreen(CaptureCallback callback, const std::string& fileName);
 
+  // Drawn over every scene after any capture is taken: what the platform puts on top of the
+  // game (a desktop stand-in for its ads), never part of the game's own screenshots. Null
+  // draws nothing.
+  void setOverlay(Node* overlay);
+
   // Drops the scene, every action, callback, listener and queued work (tests, shutdown).
   void reset();
 
@@ -98,6 +104,7 @@ class SceneManager {
 
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
+  RefPtr<Node> overlay_;
 
   Scheduler scheduler_;
   ActionManager actionManager_;

@@ -11,6 +11,8 @@
 #include "app/loadBanner.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/View.h"
 #include "engine/services/KeyValueStore.h"
 #include "promo/NDKHelper.h"
 #include "promo/SendMessageWithParams.h"
@@ -91,6 +93,27 @@ TEST_F(DesktopPlatformSideTest, ABannerRequestIsAnsweredWithItsHeightAfterAShort
   EXPECT_FALSE(side.isBannerShown());
   SendMessageWithParams("showAd", nullptr);
   EXPECT_TRUE(side.isBannerShown());
+}
+
+TEST_F(DesktopPlatformSideTest, TheBannerStripCoversTheFreeBandAndTheCardTheWindow) {
+  engine::SceneManager::instance().view()->setFrameSize({1080, 1920});
+  DesktopPlatformSide side({96, 3, true});
+  engine::Node* strip = side.overlay()->children().at(0);
+  engine::Node* card = side.overlay()->children().at(1);
+  EXPECT_FALSE(strip->isVisible());
+  SendMessageWithParams("showAd", nullptr);
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_EQ(strip->boundingBox().origin, engine::Vec2(0, 912));
+  EXPECT_EQ(strip->boundingBox().size, engine::Size(640, 48));
+  askToShowInterstitial();
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_FALSE(strip->isVisible());
+  EXPECT_EQ(card->boundingBox().size, engine::Size(640, 960));
+  play(side, 3.1);
+  EXPECT_FALSE(card->isVisible());
+  EXPECT_TRUE(strip->isVisible());
+  SendMessageWithParams("hideAd", nullptr);
+  EXPECT_FALSE(strip->isVisible());
 }
 
 TEST_F(DesktopPlatformSideTest, TheInterstitialClosesAfterTheGivenSecondsOrNever) {
