@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Initialized.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -14,14 +15,7 @@ template <class LayerClass>
 class LayerFactory {
  public:
   static LayerClass* create() {
-    auto* layer = new (std::nothrow) LayerClass();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-      delete layer;
-      return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInitialized(new (std::nothrow) LayerClass());
   }
 
   static engine::Scene* createScene(const char* className) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Menu.h"
 
+#include "engine/base/Initialized.h"
 #include "engine/input/HitTest.h"
 #include "engine/scene/MenuItem.h"
 
@@ -10,15 +11,11 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
-  auto* menu = new Menu();
-  if (!menu->init()) {
-    delete menu;
-    return nullptr;
-  }
+  Menu* menu = autoreleasedIfInitialized(new Menu());
+  if (!menu) return nullptr;
   for (MenuItem* item : items) {
     if (item) menu->addChild(item);
   }
-  menu->autorelease();
   return menu;
 }
 

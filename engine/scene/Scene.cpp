@@ -1,17 +1,12 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Initialized.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-  auto* scene = new Scene();
-  if (!scene->init()) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
+  return autoreleasedIfInitialized(new Scene());
 }
 
 bool Scene::init() {
