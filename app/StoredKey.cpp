@@ -26,8 +26,8 @@ void IntKey::write(int value) const {
   store().setIntForKey(name, value);
 }
 
-std::string TextKey::read() const {
-  return store().stringForKey(name, fallback);
+std::string TextKey::read(const char* otherFallback) const {
+  return store().stringForKey(name, otherFallback);
 }
 
 void TextKey::write(const std::string& value) const {

@@ -26,6 +26,7 @@ struct TextKey {
   const char* name;
   const char* fallback;
 
-  std::string read() const;
+  std::string read() const { return read(fallback); }
+  std::string read(const char* otherFallback) const;
   void write(const std::string& value) const;
 };
