@@ -14,8 +14,10 @@
 template <class LayerClass>
 class LayerFactory {
  public:
-  static LayerClass* create() {
-    return engine::autoreleasedIfInitialized(new (std::nothrow) LayerClass());
+  // Arguments go to the creation callback (the panels take their host's menu and layer).
+  template <class... Arguments>
+  static LayerClass* create(Arguments... arguments) {
+    return engine::autoreleasedIfInitialized(new (std::nothrow) LayerClass(), arguments...);
   }
 
   static engine::Scene* createScene(const char* className) {
