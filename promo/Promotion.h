@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/StoredKey.h"
 #include "engine/services/FileDownloader.h"
 #include "engine/services/HttpClient.h"
 #include "promo/ExitRulesText.h"
@@ -15,6 +18,10 @@
 class Promotion {
  public:
   static Promotion* instance();
+
+  // Back to the state of a fresh process: guards, counts and parsed texts forgotten, transfers
+  // under way dropped without reports. Behaviour tests start each case from here.
+  void startOver();
 
   // Requests each text whose image is not complete yet.
   void callForLinks();
@@ -56,4 +63,9 @@ class Promotion {
 
  private:
   Promotion();
+
+  void startImageDownload(bool& started, const std::string& url, const char* fileName,
+                          const BoolKey& completeKey, const TextKey& pathKey, const char* batchId);
+  // Completions of requests sent before startOver carry an older session and are ignored.
+  uint64_t session_ = 0;
 };

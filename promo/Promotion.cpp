@@ -1,0 +1,205 @@
+#include "promo/Promotion.h"
+
+#include <filesystem>
+
+#include "app/StoredKeys.h"
+#include "engine/assets/FileSystem.h"
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "promo/PromotionServer.h"
+
+namespace {
+
+constexpr const char* kExitBatch = "exitLoader";
+constexpr const char* kPromotionBatch = "promotionLoader";
+constexpr const char* kThumbBatch = "thumbLoader";
+constexpr std::size_t kMaxImageBytes = 4 << 20;
+
+bool answered(const engine::HttpResponse& response) {
+  if (response.succeeded && response.statusCode == 200) return true;
+  engine::logMessage(engine::LogPriority::Warn, "promo", "no promotion text from %s (status %ld)",
+                     response.url.c_str(), response.statusCode);
+  return false;
+}
+
+}  // namespace
+
+Promotion* Promotion::instance() {
+  static Promotion* const promotion = new Promotion();
+  return promotion;
+}
+
+Promotion::Promotion() {
+  startOver();
+}
+
+void Promotion::startOver() {
+  ++session_;
+  reportCount = 0;
+  proStarted = thumbStarted = exitStarted = false;
+  rulesFlagA = rulesFlagB = false;
+  exitParsed = rulesParsed = false;
+  exitFields.clear();
+  exitIds = {};
+  exitImageUrl.clear();
+  rulesFields.clear();
+  useCaseValue = loadValue = showValue = 0;
+  thumbImageUrl.clear();
+  newAppIds = {};
+  adLinkId.clear();
+  adImageUrl.clear();
+  // The old downloader goes with its batches, so none of them reports into the new session.
+  downloader = std::make_shared<engine::FileDownloader>();
+  engine::HttpLimits limits;
+  limits.maxBodyBytes = kMaxImageBytes;
+  downloader->setLimits(limits);
+  downloader->setSuccessCallback(
+      [this](const std::string& batchId, const std::vector<engine::DownloadUnit>& units) {
+        for (const engine::DownloadUnit& unit : units)
+          successCallback(unit.sourceUrl, unit.storagePath, batchId);
+      });
+  downloader->setErrorCallback(
+      [this](const engine::DownloadError& error) { errorCallback(error); });
+  downloader->setProgressCallback([this](const std::string&, const engine::DownloadUnit& unit,
+                                         int64_t received, int64_t total) {
+    progressCallback(static_cast<double>(total), static_cast<double>(received), unit.sourceUrl,
+                     unit.customId);
+  });
+}
+
+void Promotion::callForLinks() {
+  const uint64_t session = session_;
+  if (!StoredKeys::kDownloadExitImageComplete.read()) {
+    PromotionServer::requestText(PromotionServer::kExitRulesPath,
+                                 [this, session](const engine::HttpResponse& response) {
+                                   if (session == session_) onHttpRequestCompleted(response);
+                                 });
+  }
+  if (!(StoredKeys::kDownloadAdImageComplete.read() && StoredKeys::kLaodingImages.read())) {
+    PromotionServer::requestText(PromotionServer::kRulesPath,
+                                 [this, session](const engine::HttpResponse& response) {
+                                   if (session == session_) onHttpRequestCompleted2(response);
+                                 });
+  }
+}
+
+void Promotion::onHttpRequestCompleted(const engine::HttpResponse& response) {
+  if (!answered(response)) {
+    StoredKeys::kLaodingImages.write(false);
+    return;
+  }
+  StoredKeys::kRulesExitMetaResponce.write(response.body);
+  ExitRulesText rules = ExitRulesText::parse(StoredKeys::kRulesExitMetaResponce.read());
+  exitFields = std::move(rules.exitFields);
+  exitIds = std::move(rules.exitIds);
+  exitImageUrl = std::move(rules.exitImageUrl);
+  exitParsed = true;
+  downLoadImageExit();
+}
+
+void Promotion::onHttpRequestCompleted2(const engine::HttpResponse& response) {
+  if (!answered(response)) {
+    StoredKeys::kLaodingImages.write(false);
+    return;
+  }
+  StoredKeys::kRulesMetaResponce.write(response.body);
+  RulesText rules = RulesText::parse(StoredKeys::kRulesMetaResponce.read());
+  rulesFields = std::move(rules.rulesFields);
+  rulesFlagA = rules.rulesFlagA;
+  rulesFlagB = rules.rulesFlagB;
+  useCaseValue = rules.useCaseValue;
+  loadValue = rules.loadValue;
+  showValue = rules.showValue;
+  StoredKeys::kUseCase.write(useCaseValue);
+  StoredKeys::kLoad.write(loadValue);
+  StoredKeys::kShow.write(showValue);
+  newAppIds = std::move(rules.newAppIds);
+  thumbImageUrl = std::move(rules.thumbImageUrl);
+  adLinkId = std::move(rules.adLinkId);
+  adImageUrl = std::move(rules.adImageUrl);
+  if (!thumbImageUrl.empty()) downLoadImageThumb();
+  rulesParsed = true;
+  if (!adImageUrl.empty()) downLoadImagePro();
+}
+
+void Promotion::downLoadImageExit() {
+  startImageDownload(exitStarted, exitImageUrl, "exitImage.png",
+                     StoredKeys::kDownloadExitImageComplete, StoredKeys::kExitImagePath,
+                     kExitBatch);
+}
+
+void Promotion::downLoadImagePro() {
+  startImageDownload(proStarted, adImageUrl, "adImage.png", StoredKeys::kDownloadAdImageComplete,
+                     StoredKeys::kAdImagePath, kPromotionBatch);
+}
+
+void Promotion::downLoadImageThumb() {
+  startImageDownload(thumbStarted, thumbImageUrl, "newImage.png",
+                     StoredKeys::kDownloadThumbImageComplete, StoredKeys::kNewImagePath,
+                     kThumbBatch);
+}
+
+void Promotion::startImageDownload(bool& started, const std::string& url, const char* fileName,
+                                   const BoolKey& completeKey, const TextKey& pathKey,
+                                   const char* batchId) {
+  if (started) return;
+  // Not counted as started: a later text may still name the image.
+  if (url.empty()) {
+    engine::logMessage(engine::LogPriority::Info, "promo", "no address for %s; not downloaded",
+                       fileName);
+    return;
+  }
+  started = true;
+  completeKey.write(false);
+  pathKey.write(engine::FileSystem::instance().writableFolder() + fileName);
+  downloadImageFromUrl({url}, {fileName}, batchId);
+}
+
+void Promotion::downloadImageFromUrl(const std::vector<std::string>& urls,
+                                     const std::vector<std::string>& fileNames,
+                                     const std::string& batchId) {
+  if (!downloader) return;
+  StoredKeys::kLaodingImages.write(true);
+  const std::string folder = engine::FileSystem::instance().writableFolder();
+  std::vector<engine::DownloadUnit> units;
+  for (size_t index = 0; index < urls.size() && index < fileNames.size(); ++index)
+    units.push_back({urls[index], folder + fileNames[index], urls[index]});
+  downloader->downloadBatch(std::move(units), batchId, PromotionServer::kConnectTimeoutSeconds);
+}
+
+void Promotion::successCallback(const std::string& url, const std::string& storagePath,
+                                const std::string& id) {
+  ++reportCount;
+  // A server can answer 200 with anything; only a picture the engine can show counts.
+  engine::Image image;
+  if (!engine::decodeImageFile(storagePath, image)) {
+    engine::logMessage(engine::LogPriority::Warn, "promo",
+                       "%s from %s is not an image; left incomplete", storagePath.c_str(),
+                       url.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(storagePath, ignored);
+    return;
+  }
+  if (id == kExitBatch) StoredKeys::kDownloadExitImageComplete.write(true);
+  if (id == kPromotionBatch) StoredKeys::kDownloadAdImageComplete.write(true);
+  if (id == kThumbBatch) StoredKeys::kDownloadThumbImageComplete.write(true);
+}
+
+void Promotion::errorCallback(const engine::DownloadError& error) {
+  ++reportCount;
+  engine::logMessage(engine::LogPriority::Warn, "promo", "image of batch %s failed: %s",
+                     error.batchId.c_str(), error.message.c_str());
+  // Each failure falls back only for the part whose image it was.
+  if (error.batchId == kExitBatch) {
+    StoredKeys::kRulesExitMetaResponce.write("NULL");
+    StoredKeys::kDownloadExitImageComplete.write(false);
+  } else if (error.batchId == kPromotionBatch) {
+    StoredKeys::kRulesMetaResponce.write("NULL");
+    StoredKeys::kDownloadAdImageComplete.write(false);
+  } else if (error.batchId == kThumbBatch) {
+    StoredKeys::kDownloadThumbImageComplete.write(false);
+  }
+}
+
+// Progress is shown nowhere; the images are small.
+void Promotion::progressCallback(double, double, const std::string&, const std::string&) {}
