@@ -25,10 +25,8 @@ bool EngineSurface::init(Size surfacePixels) {
     return false;
   }
   SceneManager& manager = SceneManager::instance();
-  if (launched_) {
-    if (View* view = manager.view()) view->setFrameSize(surfacePixels);
-    return true;
-  }
+  if (View* view = manager.view()) view->setFrameSize(surfacePixels);
+  if (launched_) return true;
   Application* application = Application::instance();
   if (!application) {
     logMessage(LogPriority::Error, "surface", "no application to launch");

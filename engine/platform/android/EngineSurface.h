@@ -22,9 +22,10 @@ class EngineSurface {
     Vec2 pixel;
   };
 
-  // The surface exists or has a new size. The first call launches the application, with the
-  // view the platform made or, when it made none, an offscreen one of this size; later calls
-  // (a recreated surface) resize the view. False when nothing could be launched (logged).
+  // The surface exists or has a new size: the view takes it. The first call launches the
+  // application, in the view the platform made or, when it made none, an offscreen one of
+  // this size; later calls (a recreated surface) only resize. False when nothing could be
+  // launched (logged).
   bool init(Size surfacePixels);
   bool isLaunched() const { return launched_; }
 
