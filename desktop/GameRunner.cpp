@@ -8,6 +8,7 @@
 #include "app/GameApplication.h"
 #include "app/SceneRegistry.h"
 #include "desktop/DesktopPlatformSide.h"
+#include "desktop/ScenePerformance.h"
 #include "desktop/ScriptPlayer.h"
 #include "desktop/TraceLogSink.h"
 #include "desktop/TraceWriter.h"
@@ -117,7 +118,14 @@ int GameRunner::play() {
     player.beforeFrame();
     if (scripted && !limited && player.isFinished()) manager.endMainLoop();
   };
+  std::unique_ptr<ScenePerformance> profile;
+  if (options_.profile) {
+    profile = std::make_unique<ScenePerformance>();
+    manager.setFrameObserver(profile.get());
+  }
   const int status = engine::DesktopLoop(loop).run(application);
+  manager.setFrameObserver(nullptr);
+  if (profile) std::fputs(profile->report().c_str(), stdout);
 
   // The scenes leave while the services they use are still installed.
   manager.reset();

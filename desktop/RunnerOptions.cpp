@@ -72,6 +72,10 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
       options.headless = true;
       continue;
     }
+    if (name == "--profile") {
+      options.profile = true;
+      continue;
+    }
     const auto reader = readers.find(name);
     if (reader == readers.end()) {
       error = "unknown option " + name;
@@ -113,6 +117,9 @@ Options:
   --interstitial-close S|none
                     seconds after which the simulated interstitial is closed and the game
                     told so (default 3); none: it is never closed
+  --profile         prints at exit, for every scene shown: its frames, the median and 99th
+                    percentile of update and of draw time (wall clock, in ms) and the time
+                    from its creation to the end of the first frame that shows it
   --help            shows this text
 
 The game data (images, sounds, scene files) is read from the data/ folder of the source tree

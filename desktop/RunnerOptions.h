@@ -34,6 +34,8 @@ struct RunnerOptions {
   int bannerHeight = 100;
   double interstitialCloseSeconds = 3;
   bool interstitialCloses = true;
+  // Prints per-scene frame times at exit.
+  bool profile = false;
 };
 
 }  // namespace runner

@@ -6,6 +6,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/scene/FrameObserver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/View.h"
@@ -46,6 +47,7 @@ Size SceneManager::windowSizeInPixels() const {
 void SceneManager::runWithScene(Scene* scene) {
   assert(scene && "runWithScene of a null scene");
   assert(!runningScene_ && "runWithScene while a scene runs; use replaceScene");
+  if (frameObserver_) frameObserver_->sceneHandedOver(scene);
   runningScene_ = scene;
   traceEvent("scene", {{"name", scene->name()}});
   scene->onEnter();
@@ -58,6 +60,7 @@ void SceneManager::replaceScene(Scene* scene) {
     runWithScene(scene);
     return;
   }
+  if (frameObserver_) frameObserver_->sceneHandedOver(scene);
   nextScene_ = scene;
 }
 
@@ -67,6 +70,7 @@ void SceneManager::replaceSceneWithFade(Scene* scene, float duration, Color3B co
     runWithScene(scene);
     return;
   }
+  if (frameObserver_) frameObserver_->sceneHandedOver(scene);
   nextScene_ = TransitionFade::create(duration, scene, color);
 }
 
@@ -125,14 +129,17 @@ void SceneManager::deliverQueuedWork() {
 
 void SceneManager::stepFrame(double dt) {
   if (loopStopped_) return;
+  if (frameObserver_) frameObserver_->frameBegan();
   deliverQueuedWork();
   ++frameCount_;
   time_ += dt;
   actionManager_.update(dt);
   scheduler_.update(dt);
   if (nextScene_) setNextScene();
+  if (frameObserver_) frameObserver_->drawBegan();
   drawFrame();
   AutoreleasePool::instance().drain();
+  if (frameObserver_) frameObserver_->frameEnded();
 }
 
 void SceneManager::drawFrame() {

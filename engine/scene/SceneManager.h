@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class FrameObserver;
 class Node;
 class Scene;
 class View;
@@ -86,6 +87,9 @@ class SceneManager {
   // draws nothing.
   void setOverlay(Node* overlay);
 
+  // Not owned; null for none. Stays across reset.
+  void setFrameObserver(FrameObserver* observer) { frameObserver_ = observer; }
+
   // Drops the scene, every action, callback, listener and queued work (tests, shutdown).
   void reset();
 
@@ -105,6 +109,7 @@ class SceneManager {
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
   RefPtr<Node> overlay_;
+  FrameObserver* frameObserver_ = nullptr;
 
   Scheduler scheduler_;
   ActionManager actionManager_;

@@ -56,11 +56,14 @@ void TransitionFade::abandon() {
   }
 }
 
+Scene* TransitionFade::shownScene() const {
+  return elapsed_ < duration_ / 2 ? outgoing_.get() : incoming_.get();
+}
+
 void TransitionFade::draw(Renderer& renderer, const Mat4& transform) {
   const double half = duration_ / 2;
   const bool firstHalf = elapsed_ < half;
-  Scene* shown = firstHalf ? outgoing_.get() : incoming_.get();
-  if (shown) shown->visit(renderer, transform, 255, Color3B::white());
+  if (Scene* shown = shownScene()) shown->visit(renderer, transform, 255, Color3B::white());
   const double t =
       half > 0 ? std::clamp(firstHalf ? elapsed_ / half : 2 - elapsed_ / half, 0.0, 1.0) : 0.0;
   const Color4B cover{color_.r, color_.g, color_.b, static_cast<uint8_t>(t * 255 + 0.5)};

@@ -16,6 +16,8 @@ class TransitionFade : public Scene {
   Scene* incoming() const { return incoming_.get(); }
   Scene* outgoing() const { return outgoing_.get(); }
   float duration() const { return duration_; }
+  // What the fade draws now: the outgoing scene in its first half, the incoming one after.
+  Scene* shownScene() const;
   // Set by the scene manager when the fade starts.
   void replaceOutgoing(Scene* outgoing) { outgoing_ = outgoing; }
   // Ends the fade without finishing it: both scenes leave and are cleaned up.
