@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct Entry {
 // Written out rather than self-registered, so the static linker keeps every scene.
 constexpr Entry kScenes[] = {
     {"Policy", &Policy::createScene},
+    {"MainMenu", &MainMenu::createScene},
 };
 
 }  // namespace

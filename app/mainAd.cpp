@@ -1,0 +1,295 @@
+#include "app/mainAd.h"
+
+#include "app/StoredKeys.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/assets/SceneFileLoader.h"
+#include "engine/assets/Timeline.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/HttpClient.h"
+#include "promo/ExitRulesText.h"
+#include "promo/PromotionServer.h"
+#include "promo/RulesText.h"
+
+namespace {
+
+constexpr const char* kTag = "mainAd";
+constexpr const char* kPanelFile = "mainAdPort.csb";
+constexpr const char* kNoImage = "NULL";
+constexpr int kBadgeIcons = 4;
+constexpr float kTouchLockSeconds = 1.0f;
+
+engine::Node* namedChild(engine::Node* parent, const char* name) {
+  if (!parent) return nullptr;
+  engine::Node* child = parent->childByName(name);
+  if (!child) {
+    engine::logMessage(engine::LogPriority::Error, kTag, "%s has no node \"%s\"", kPanelFile, name);
+  }
+  return child;
+}
+
+engine::Sprite* namedSprite(engine::Node* parent, const char* name) {
+  engine::Node* child = namedChild(parent, name);
+  auto* sprite = dynamic_cast<engine::Sprite*>(child);
+  if (child && !sprite) {
+    engine::logMessage(engine::LogPriority::Error, kTag, "\"%s\" in %s is not a sprite", name,
+                       kPanelFile);
+  }
+  return sprite;
+}
+
+bool succeeded(const engine::HttpResponse& response) {
+  return response.succeeded && response.statusCode == 200;
+}
+
+}  // namespace
+
+mainAd* mainAd::createmainAd(engine::Menu* menu, engine::Layer* layer) {
+  return create(menu, layer);
+}
+
+mainAd* mainAd::create(engine::Menu* menu, engine::Layer* layer) {
+  return LayerFactory<mainAd>::create(menu, layer);
+}
+
+bool mainAd::init(engine::Menu* menu, engine::Layer* layer) {
+  if (!loadAd::init()) return false;
+  hostMenu = menu;
+  hostLayer = layer;
+  isOnMainCopy = StoredKeys::kIsOnMain.read();
+  adDownloaded = StoredKeys::kDownloadAdImageComplete.read();
+  thumbDownloaded = StoredKeys::kDownloadThumbImageComplete.read();
+  exitDownloaded = StoredKeys::kDownloadExitImageComplete.read();
+  StoredKeys::kIsAdShowing.write(false);
+
+  setTouchEnabled(true);
+  loadPanel();
+  for (engine::Node* image :
+       {adDownloaded ? nullptr : adImage, thumbDownloaded ? nullptr : newApps}) {
+    if (!image) continue;
+    image->setVisible(false);
+    image->setOpacity(0);
+  }
+  after(kTouchLockSeconds, [] { enableSceneTouch(); });
+
+  rulesText = StoredKeys::kRulesMetaResponce.read(kNoImage);
+  if (rulesText == kNoImage) {
+    loadDefault();
+  } else {
+    requestRules();
+  }
+  exitRulesText = StoredKeys::kRulesExitMetaResponce.read();
+  if (exitDownloaded) {
+    requestExitRules();
+  } else {
+    loadDefault2();
+  }
+  return true;
+}
+
+bool mainAd::loadPanel() {
+  panelNode = engine::SceneFileLoader::createNode(kPanelFile);
+  if (!panelNode) return false;
+  panelNode->setPosition({320, 480});
+  panelNode->setAnchorPoint({0.5f, 0.5f});
+  panelNode->setGlobalZOrder(20);
+  addChild(panelNode, 0);
+  panelTimeline = engine::SceneFileLoader::createTimeline(kPanelFile);
+  if (panelTimeline) {
+    panelNode->runAction(panelTimeline);
+    panelTimeline->gotoFrameAndPause(0);
+  }
+
+  adImage = namedSprite(panelNode, "ad");
+  adClose = namedChild(adImage, "cross");
+  newApps = namedSprite(panelNode, "newImg");
+  newAppsImages = namedChild(newApps, "newAppImages");
+  privacyButton = namedChild(panelNode, "privacyBtn");
+  engine::Node* notice = namedChild(panelNode, "modal");
+  policyClose = namedChild(notice, "cross");
+  policyLink = namedChild(notice, "link");
+  policyOk = namedChild(notice, "btnOk");
+  if (policyLink) {
+    policyLink->setPosition({13, 260});
+    policyLink->setAnchorPoint({0, 0});
+  }
+  return true;
+}
+
+void mainAd::requestRules() {
+  engine::WeakHandle<mainAd> panel(this);
+  PromotionServer::requestText(PromotionServer::kRulesPath,
+                               [panel](const engine::HttpResponse& response) {
+                                 if (mainAd* self = panel.get())
+                                   self->onHttpRequestCompleted(response);
+                               });
+}
+
+void mainAd::onHttpRequestCompleted(const engine::HttpResponse& response) {
+  if (!succeeded(response)) {
+    loadDefault();
+    return;
+  }
+  applyRules();
+}
+
+void mainAd::loadDefault() {
+  setShown(privacyButton, false);
+  enableSceneTouch();
+  setScaleY(1.0f);
+  StoredKeys::kIsAdShowing.write(true);
+  policyShown = true;
+  after(kSlideInDelay, [this] { playPanel("policyInComing"); });
+}
+
+void mainAd::applyRules() {
+  if (RulesText::isAbsent(rulesText)) {
+    if (newApps) newApps->setOpacity(0);
+    loadDefault();
+    return;
+  }
+  const RulesText rules = RulesText::parse(rulesText);
+  rulesFields = rules.rulesFields;
+  rulesFlagA = rules.rulesFlagA;
+  rulesFlagB = rules.rulesFlagB;
+  useCaseValue = rules.useCaseValue;
+  loadValue = rules.loadValue;
+  showValue = rules.showValue;
+  StoredKeys::kUseCase.write(useCaseValue);
+  StoredKeys::kLoad.write(loadValue);
+  StoredKeys::kShow.write(showValue);
+  newAppIds = rules.newAppIds;
+
+  const std::string newImagePath = StoredKeys::kNewImagePath.read(kNoImage);
+  if (thumbDownloaded && newImagePath != kNoImage) showNewApps(newImagePath);
+  applyFlagTables();
+}
+
+void mainAd::applyFlagTables() {
+  if (!(rulesFlagA && rulesFlagB)) {
+    setShown(privacyButton, rulesFlagA);
+    StoredKeys::kIsAdShowing.write(true);
+  }
+  const std::string adImagePath = StoredKeys::kAdImagePath.read(kNoImage);
+  if (!adDownloaded || adImagePath == kNoImage) return;
+  if (adImage) adImage->setTexture(adImagePath);
+  enableSceneTouch();
+  after(kSlideInDelay, [this] {
+    if (rulesFlagA && rulesFlagB) return;
+    if (!rulesFlagA && rulesFlagB) {
+      playPanel("policyInComing");
+      policyShown = true;
+    } else {
+      playPanel("adIncoming");
+    }
+  });
+}
+
+void mainAd::showNewApps(const std::string& imagePath) {
+  if (!newApps) return;
+  newApps->setTexture(imagePath);
+  newAppIndex = 0;
+  showNewAppIcon();
+  newApps->setVisible(true);
+  newApps->setOpacity(255);
+  if (newAppsImages) {
+    newAppsImages->setPosition({60.22f, 67.58f});
+    newAppsImages->setVisible(true);
+    newAppsImages->setOpacity(255);
+  }
+  animateNewApps();
+}
+
+void mainAd::showNewAppIcon() {
+  if (!newApps) return;
+  const float edge = static_cast<float>(iconSize);
+  newApps->setTextureRect({edge * static_cast<float>(newAppIndex % 2),
+                           edge * static_cast<float>(newAppIndex / 2), edge, edge});
+}
+
+void mainAd::animateNewApps() {
+  runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::DelayTime::create(kBadgeSeconds), engine::CallFunc::create([this] {
+         newAppIndex = (newAppIndex + 1) % kBadgeIcons;
+         showNewAppIcon();
+       })})));
+}
+
+void mainAd::requestExitRules() {
+  engine::WeakHandle<mainAd> panel(this);
+  PromotionServer::requestText(PromotionServer::kExitRulesPath,
+                               [panel](const engine::HttpResponse& response) {
+                                 if (mainAd* self = panel.get())
+                                   self->onHttpRequestCompleted2(response);
+                               });
+}
+
+void mainAd::loadDefault2() {
+  firstBack = false;
+  exitShown = false;
+  listenForBackKey();
+  exitDialog.load(this, ExitDialog::Kind::Plain);
+}
+
+void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
+  if (!succeeded(response)) {
+    loadDefault2();
+    return;
+  }
+  exitDialog.load(this, ExitDialog::Kind::Promotion);
+  exitIds = ExitRulesText::parse(exitRulesText).exitIds;
+  exitShown = false;
+  listenForBackKey();
+  const std::string exitImagePath = StoredKeys::kExitImagePath.read(kNoImage);
+  if (exitImagePath == kNoImage) {
+    exitDialog.load(this, ExitDialog::Kind::Plain);
+  } else {
+    exitDialog.showIconSheet(exitImagePath);
+  }
+}
+
+void mainAd::listenForBackKey() {
+  stopListeningForBackKey();
+  engine::WeakHandle<mainAd> panel(this);
+  backKeyListener = ExitDialog::listenForBackKey([panel] {
+    if (mainAd* self = panel.get()) self->onBackKey();
+  });
+}
+
+void mainAd::stopListeningForBackKey() {
+  if (!backKeyListener) return;
+  engine::SceneManager::instance().eventDispatcher().removeEventListener(backKeyListener.get());
+  backKeyListener.reset();
+}
+
+void mainAd::cleanup() {
+  stopListeningForBackKey();
+  loadAd::cleanup();
+}
+
+mainAd::~mainAd() {
+  stopListeningForBackKey();
+}
+
+void mainAd::after(float seconds, std::function<void()> step) {
+  runAction(engine::Sequence::create(
+      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))}));
+}
+
+void mainAd::playPanel(const char* animation) {
+  if (panelTimeline) panelTimeline->play(animation, false);
+}
+
+void mainAd::setHostMenuEnabled(bool enabled) {
+  if (engine::Menu* menu = hostMenu.get()) menu->setEnabled(enabled);
+}
+
+void mainAd::setShown(engine::Node* node, bool shown) {
+  if (node) node->setVisible(shown);
+}

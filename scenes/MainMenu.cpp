@@ -1,0 +1,276 @@
+#include "scenes/MainMenu.h"
+
+#include <string>
+#include <vector>
+
+#include "app/SceneRegistry.h"
+#include "app/StoredKeys.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Waves3D.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/scene/GridNode.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/UrlOpener.h"
+#include "promo/SendMessageWithParams.h"
+
+namespace {
+
+constexpr engine::Vec2 kCentre{320, 480};
+constexpr engine::Vec2 kPlayPosition{76, 292};
+constexpr const char* kPlayFront = "mainMenu/pFront.png";
+constexpr const char* kBubbleImage = "scenes/mainMenu/5.png";
+
+engine::Vec2 centreOf(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  return {size.width / 2, size.height / 2};
+}
+
+// The particle, placed and stopped until something bursts it; null when its file is missing.
+engine::ParticleSystem* stoppedParticle(const char* file, engine::Vec2 position) {
+  engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
+  if (!particle) return nullptr;
+  particle->setPosition(position);
+  particle->stopSystem();
+  return particle;
+}
+
+}  // namespace
+
+bool MainMenu::init() {
+  if (!loadAd::init()) return false;
+  engine::TextureCache::instance().removeAllTextures();
+  background = engine::Sprite::create("mainMenu/bg.png");
+  waterSprite = engine::Sprite::create("mainMenu/bg-water.png");
+  waterGrid = engine::GridNode::create();
+  waterGrid->setPosition(526, 456);
+  waterGrid->runAction(engine::RepeatForever::create(engine::Waves3D::create(3, {100, 100}, 4, 6)));
+  characters.load();
+  makeButtons();
+
+  if (engine::ParticleSystem* burst = stoppedParticle("particles/littleExp.plist", kCentre)) {
+    addChild(burst, 13);
+    tapParticle = burst;
+  }
+  // Covers the band above the design area when a banner squeezes the scene.
+  engine::Sprite* band = engine::Sprite::create("black.png");
+  band->setAnchorPoint({0, 0});
+  band->setScale(9.8f, 10);
+  band->setPosition(0, 960);
+  addChild(band, 20);
+
+  StoredKeys::kBannerAllowed.write(true);
+  StoredKeys::kIsAdShowing.write(false);
+  StoredKeys::kIsOnMain.write(true);
+  SendMessageWithParams("hideAd", nullptr);
+  stretchBack(this);
+  return true;
+}
+
+void MainMenu::makeButtons() {
+  const auto pressed = [this](engine::MenuItem* item) { eventHandler(item); };
+  engine::MenuItemImage* play =
+      engine::MenuItemImage::create("mainMenu/play_btn.png", "mainMenu/play_btn.png", pressed);
+  engine::MenuItemImage* moreFun =
+      engine::MenuItemImage::create("mainMenu/more_fun.png", "mainMenu/more_fun.png", pressed);
+  menuMenu = engine::Menu::create({moreFun, play});
+  soundButton.addTo(menuMenu.get(), {250, 140});
+  playButton = play;
+  moreFunButton = moreFun;
+}
+
+void MainMenu::onEnter() {
+  addKitchen();
+  addBubbles();
+  characters.addTo(this);
+  addCake();
+  addTitle();
+  placeButtons();
+  loadAd::onEnter();
+  soundButton.onSceneEntered();
+  setTouchEnabled(true);
+}
+
+void MainMenu::addKitchen() {
+  background->setPosition(kCentre);
+  addChild(background.get(), 0);
+  waterGrid->addChild(waterSprite.get(), 0);
+  background->addChild(waterGrid.get(), 0);
+}
+
+void MainMenu::addBubbles() {
+  engine::ParticleSystem* bubbles = engine::ParticleSystem::create("scenes/Effects/bubble.plist");
+  if (!bubbles) return;
+  bubbles->setTexture(engine::TextureCache::instance().addImage(kBubbleImage));
+  bubbles->setPosition(kCentre);
+  bubbles->setStartSize(100);
+  bubbles->setEndSize(100);
+  addChild(bubbles, 0);
+  bubbleParticle = bubbles;
+
+  // Every ten seconds a bunch of balloons drifts up in place of the bubbles, then pops back.
+  using namespace engine;
+  WeakHandle<ParticleSystem> handle = bubbles;
+  const auto show = [handle](const char* image, void (ParticleSystem::*emission)()) {
+    return CallFunc::create([handle, image, emission] {
+      ParticleSystem* particle = handle.get();
+      if (!particle) return;
+      particle->setTexture(TextureCache::instance().addImage(image));
+      if (emission) (particle->*emission)();
+    });
+  };
+  runAction(RepeatForever::create(Sequence::create(
+      {DelayTime::create(5), show("scenes/mainMenu/balloon-1.png", nullptr), DelayTime::create(1),
+       show("scenes/mainMenu/balloon-2.png", &ParticleSystem::stopSystem), DelayTime::create(1),
+       show("scenes/mainMenu/balloon-3.png", nullptr), DelayTime::create(1),
+       show("scenes/mainMenu/balloon-4.png", nullptr), DelayTime::create(1),
+       show(kBubbleImage, &ParticleSystem::resetSystem)})));
+}
+
+void MainMenu::addCake() {
+  using namespace engine;
+  Sprite* table = Sprite::create("mainMenu/table.png");
+  table->setPosition(320, 102);
+  addChild(table, 1);
+  tableSprite = table;
+
+  Sprite* cake = Sprite::create("mainMenu/cake.png");
+  cake->setPosition(220, 164);
+  cake->setScale(0.75f);
+  addChild(cake, 1);
+  Sprite* topping = Sprite::create("mainMenu/anim/0.png");
+  topping->setPosition(268, 342);
+  cake->addChild(topping);
+  WeakHandle<Node> frames = topping;
+  cake->runAction(RepeatForever::create(
+      Sequence::create({CallFunc::create([frames] {
+                          if (Node* node = frames.get())
+                            playAnimation(node, 2, "mainMenu/anim/", 1.0f, 1, false);
+                        }),
+                        DelayTime::create(2)})));
+}
+
+void MainMenu::addTitle() {
+  engine::Sprite* title = engine::Sprite::create("mainMenu/title.png");
+  title->setPosition(208, 1150);
+  title->setScale(0.85f);
+  addChild(title, 1);
+  titleSprite = title;
+  if (engine::ParticleSystem* twinkles =
+          engine::ParticleSystem::create("scenes/Effects/title.plist")) {
+    twinkles->setPosition(centreOf(title));
+    title->addChild(twinkles);
+  }
+}
+
+void MainMenu::placeButtons() {
+  using namespace engine;
+  MenuItemImage* play = playButton.get();
+  play->setPosition(kPlayPosition);
+  Sprite* front = Sprite::create(kPlayFront);
+  front->setPosition(centreOf(play));
+  play->addChild(front);
+
+  MenuItemImage* moreFun = moreFunButton.get();
+  moreFun->setPosition(578, 82);
+  moreFun->runAction(RepeatForever::create(EaseCircleActionInOut::create(
+      Sequence::create({RotateBy::create(0.2, 10), RotateBy::create(0.4, -20),
+                        RotateBy::create(0.2, 10), DelayTime::create(2)}))));
+
+  Sprite* pressed = Sprite::create("mainMenu/play-btn - Copy.png");
+  pressed->setPosition(kPlayPosition);
+  pressed->setVisible(false);
+  Sprite* pressedFront = Sprite::create(kPlayFront);
+  pressedFront->setPosition(centreOf(pressed));
+  pressed->addChild(pressedFront);
+  addChild(pressed, 4);
+  playPressedImage = pressed;
+
+  menuMenu->setPosition(0, 0);
+  addChild(menuMenu.get(), 3);
+}
+
+void MainMenu::onEnterTransitionDidFinish() {
+  loadAd::onEnterTransitionDidFinish();
+  characters.walkIn();
+  using namespace engine;
+  runAction(RepeatForever::create(Sequence::create({DelayTime::create(6), CallFunc::create([this] {
+                                                      playEffect("sounds/boy-laugh.mp3", false);
+                                                    }),
+                                                    DelayTime::create(10)})));
+  dropTitle();
+}
+
+void MainMenu::dropTitle() {
+  using namespace engine;
+  Sprite* title = titleSprite.get();
+  if (!title) return;
+  WeakHandle<Sprite> handle = title;
+  title->runAction(Sequence::create(
+      {EaseCubicActionInOut::create(MoveTo::create(0.4, {208, 810})), CallFunc::create([handle] {
+         Sprite* floating = handle.get();
+         if (!floating) return;
+         floating->runAction(RepeatForever::create(
+             Sequence::create({MoveBy::create(1, {-5, 5}), MoveBy::create(2, {10, -10}),
+                               MoveBy::create(1, {-5, 5})})));
+       })}));
+}
+
+bool MainMenu::onTouchBegan(engine::Touch& touch) {
+  const engine::Vec2 point = convertToNodeSpace(touch.location);
+  if (engine::ParticleSystem* burst = tapParticle.get()) {
+    burst->setPosition(point);
+    burst->resetSystem();
+  }
+  characters.lookAt(point);
+  return true;
+}
+
+void MainMenu::onTouchMoved(engine::Touch& touch) {
+  characters.lookAt(convertToNodeSpace(touch.location));
+}
+
+void MainMenu::onTouchEnded(engine::Touch&) {
+  characters.lookAhead();
+}
+
+// A touch taken away (a system dialog, say) must not leave the pupils leaning either.
+void MainMenu::onTouchCancelled(engine::Touch&) {
+  characters.lookAhead();
+}
+
+void MainMenu::eventHandler(engine::MenuItem* sender) {
+  stopAllActions();
+  stopAllEffect();
+  playEffect("sounds/selection.mp3", false);
+  if (sender == moreFunButton.get()) {
+    engine::openUrl(kMakerPage);
+  } else if (sender == playButton.get()) {
+    leaveForTheShop();
+  }
+}
+
+void MainMenu::leaveForTheShop() {
+  using namespace engine;
+  MenuItemImage* play = playButton.get();
+  Sprite* pressed = playPressedImage.get();
+  play->stopAllActions();
+  play->setVisible(false);
+  pressed->setVisible(true);
+  SceneManager::instance().eventDispatcher().removeAllEventListeners();
+  play->setEnabled(false);
+  pressed->runAction(
+      Sequence::create({ScaleTo::create(0.2, 0.9f, 0.95f), ScaleTo::create(0.15, 0.8f, 0.6f),
+                        ScaleTo::create(0.1, 0.95f), CallFunc::create([this] {
+                          loadBannerAd(this);
+                          StoredKeys::kIsOnMain.write(false);
+                        }),
+                        CallFunc::create([] { SendMessageWithParams("showAd", nullptr); }),
+                        // Until the shop exists the lookup logs its absence and the menu stays.
+                        CallFunc::create([] {
+                          if (Scene* shop = SceneRegistry::createScene(kNextScene)) runScene(shop);
+                        })}));
+}

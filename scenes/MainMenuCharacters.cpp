@@ -1,0 +1,96 @@
+#include "scenes/MainMenuCharacters.h"
+
+#include "app/Animations.h"
+#include "engine/actions/Actions.h"
+#include "engine/assets/SceneFileLoader.h"
+#include "engine/assets/Timeline.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/ParticleSystem.h"
+
+namespace {
+
+constexpr float kEyeLean = 5;
+
+void startLoop(engine::Node* node, engine::Timeline* timeline, const char* animation) {
+  if (!node || !timeline) return;
+  node->runAction(timeline);
+  timeline->play(animation, true);
+}
+
+void place(engine::Node* layer, engine::Node* rig, engine::Vec2 position, float scale) {
+  if (!rig) return;
+  rig->setPosition(position);
+  rig->setAnchorPoint({0, 0});
+  rig->setScale(scale);
+  layer->addChild(rig, 1);
+}
+
+engine::Vec2 restOf(engine::Node* eye) {
+  return eye ? eye->position() : engine::Vec2();
+}
+
+}  // namespace
+
+void MainMenuCharacters::load() {
+  characterBNode = engine::SceneFileLoader::createNode(kCookFile);
+  characterBTimeline = engine::SceneFileLoader::createTimeline(kCookFile);
+  characterANode = engine::SceneFileLoader::createNode(kChildFile);
+  characterATimeline = engine::SceneFileLoader::createTimeline(kChildFile);
+  if (!characterBNode) return;
+  engine::Node* hand = engine::findNodeByTagPath(characterBNode.get(), {16, 20, 21, 15});
+  if (!hand) return;
+  engine::ParticleSystem* cream =
+      engine::ParticleSystem::create("scenes/Effects/yellowCream.plist");
+  if (!cream) return;
+  cream->setPosition(5, -105);
+  cream->stopSystem();
+  hand->addChild(cream, 5);
+  creamParticle = cream;
+}
+
+void MainMenuCharacters::addTo(engine::Node* layer) {
+  place(layer, characterANode.get(), {-800, 0}, 0.45f);
+  startLoop(characterANode.get(), characterATimeline.get(), "mainMenu");
+  place(layer, characterBNode.get(), {1000, 320}, 0.4f);
+  startLoop(characterBNode.get(), characterBTimeline.get(), "mainMenu");
+}
+
+void MainMenuCharacters::walkIn() {
+  using namespace engine;
+  if (characterBNode && characterBTimeline) {
+    characterBTimeline->play("welcomeNote", false);
+    music_.playEffect("sounds/welcome.mp3", false);
+    WeakHandle<Timeline> cook = characterBTimeline.get();
+    WeakHandle<ParticleSystem> cream = creamParticle;
+    characterBNode->runAction(RepeatForever::create(
+        Sequence::create({EaseCubicActionInOut::create(MoveTo::create(1, {489, 320})),
+                          DelayTime::create(1), CallFunc::create([cook, cream] {
+                            if (Timeline* timeline = cook.get()) timeline->play("Breathing", false);
+                            if (ParticleSystem* particle = cream.get()) particle->resetSystem();
+                          }),
+                          DelayTime::create(5)})));
+  }
+  if (characterANode) {
+    characterANode->runAction(Sequence::create(
+        {DelayTime::create(1), EaseCubicActionInOut::create(MoveTo::create(1, {96.04f, 0}))}));
+    if (characterATimeline) characterATimeline->play("nickAnim", true);
+  }
+  eyeA = characterANode
+             ? findNodeByNamePath(characterANode.get(), {"mainBone", "headBone", "eye", "lenz"})
+             : nullptr;
+  eyeB = characterBNode ? findNodeByNamePath(characterBNode.get(),
+                                             {"mainBodyBone", "headBone", "Bone_1", "lenz_8"})
+                        : nullptr;
+  eyeARest = restOf(eyeA.get());
+  eyeBRest = restOf(eyeB.get());
+}
+
+void MainMenuCharacters::lookAt(engine::Vec2 point) {
+  if (engine::Node* eye = eyeA.get()) Animations::iMover(kEyeLean, eye, eyeARest, point);
+  if (engine::Node* eye = eyeB.get()) Animations::iMover(kEyeLean, eye, eyeBRest, point);
+}
+
+void MainMenuCharacters::lookAhead() {
+  if (engine::Node* eye = eyeA.get()) eye->setPosition(eyeARest);
+  if (engine::Node* eye = eyeB.get()) eye->setPosition(eyeBRest);
+}
