@@ -8,6 +8,7 @@
 #include "app/GameApplication.h"
 #include "app/SceneRegistry.h"
 #include "desktop/DesktopPlatformSide.h"
+#include "desktop/SamplePromotionServer.h"
 #include "desktop/ScenePerformance.h"
 #include "desktop/ScriptPlayer.h"
 #include "desktop/TraceLogSink.h"
@@ -21,6 +22,7 @@
 #include "engine/services/DesktopUrlOpener.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/SdlMixerAudio.h"
+#include "promo/PromotionServer.h"
 
 namespace runner {
 
@@ -42,6 +44,7 @@ int GameRunner::run() {
   if (!prepare()) return kExitBadUsage;
   TraceLogSink log;
   setUpFolders();
+  setUpPromotionServer();
   return play();
 }
 
@@ -80,6 +83,21 @@ void GameRunner::setUpFolders() {
     engine::logMessage(engine::LogPriority::Warn, "runner",
                        "no game data in %s (GAME_DATA_DIR names another folder)",
                        gameDataFolder().c_str());
+}
+
+void GameRunner::setUpPromotionServer() {
+  if (options_.promoBase.empty()) {
+    samplePromotion_ = std::make_unique<SamplePromotionServer>(samplePromotionFolder());
+    if (samplePromotion_->isListening()) {
+      PromotionServer::setBaseUrl(samplePromotion_->baseUrl());
+      PromotionServer::setPrivacyPageUrl(samplePromotion_->privacyPageUrl());
+      engine::logMessage(engine::LogPriority::Info, "runner", "sample promotion served at %s",
+                         samplePromotion_->baseUrl().c_str());
+    }
+  } else {
+    PromotionServer::setBaseUrl(options_.promoBase);
+  }
+  if (!options_.privacyUrl.empty()) PromotionServer::setPrivacyPageUrl(options_.privacyUrl);
 }
 
 int GameRunner::play() {

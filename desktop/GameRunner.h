@@ -8,6 +8,7 @@
 
 namespace runner {
 
+class SamplePromotionServer;
 class TraceWriter;
 
 // One run of the game on the desktop: sets up the folders, the services, the window or the
@@ -27,11 +28,14 @@ class GameRunner {
   // Everything that can refuse the run before the game starts; false with the reason printed.
   bool prepare();
   void setUpFolders();
+  void setUpPromotionServer();
   int play();
 
   RunnerOptions options_;
   ReplayScript script_;
   std::unique_ptr<TraceWriter> trace_;
+  // Only while no --promo-base names the maker's server.
+  std::unique_ptr<SamplePromotionServer> samplePromotion_;
 };
 
 // Where the game data is: $GAME_DATA_DIR, else the data/ folder of the source tree.

@@ -50,6 +50,8 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
          return parseDecimal(value, options.seconds) && options.seconds > 0;
        }},
       {"--scene", text(options.sceneName)},
+      {"--promo-base", text(options.promoBase)},
+      {"--privacy-url", text(options.privacyUrl)},
       {"--banner-height",
        [&](const std::string& value) {
          uint64_t height = 0;
@@ -120,6 +122,12 @@ Options:
   --profile         prints at exit, for every scene shown: its frames, the median and 99th
                     percentile of update and of draw time (wall clock, in ms) and the time
                     from its creation to the end of the first frame that shows it
+  --promo-base URL  the maker's web server, which serves the promotion texts and images
+                    (default: the sample promotion in samples/promotion/ of the source tree,
+                    served by the runner itself on 127.0.0.1; GAME_SAMPLE_PROMOTION_DIR
+                    names another folder)
+  --privacy-url URL the privacy page the house-ad panel links to (default: the sample
+                    server's page, or the address built in when --promo-base is given)
   --help            shows this text
 
 The game data (images, sounds, scene files) is read from the data/ folder of the source tree

@@ -36,6 +36,10 @@ struct RunnerOptions {
   bool interstitialCloses = true;
   // Prints per-scene frame times at exit.
   bool profile = false;
+  // The maker's web server; empty: the sample promotion from a server of the runner's own.
+  std::string promoBase;
+  // Empty: the sample server's privacy page, or the compiled-in one with --promo-base.
+  std::string privacyUrl;
 };
 
 }  // namespace runner
