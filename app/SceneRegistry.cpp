@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
+#include "scenes/Splash.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct Entry {
 // Written out rather than self-registered, so the static linker keeps every scene.
 constexpr Entry kScenes[] = {
     {"Policy", &Policy::createScene},
+    {"Splash", &Splash::createScene},
     {"MainMenu", &MainMenu::createScene},
 };
 

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/SceneRegistry.h"
+#include "app/StoredKeys.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/HttpClient.h"
+#include "promo/PromotionServer.h"
+#include "support/LocalHttpServer.h"
+#include "tests/game/support/GameHarness.h"
+
+namespace {
+
+// A maker's server that takes the promotion requests and answers none of them while the
+// test runs.
+class StalledServer {
+ public:
+  StalledServer()
+      : server_([](httplib::Server& routes, engine::LocalHttpServer& self) {
+          routes.Get(".*", [&self](const httplib::Request&, httplib::Response& response) {
+            self.hold();
+            response.status = 503;
+          });
+        }),
+        previousBase_(PromotionServer::baseUrl()) {
+    PromotionServer::setBaseUrl(server_.url(""));
+  }
+  // Nothing sent to it may answer into a later test.
+  ~StalledServer() {
+    engine::HttpClient::instance().shutdown();
+    PromotionServer::setBaseUrl(previousBase_);
+  }
+  bool isListening() const { return server_.isListening(); }
+
+ private:
+  engine::LocalHttpServer server_;
+  std::string previousBase_;
+};
+
+class LaunchSequenceTest : public GameHarness {
+ protected:
+  struct Moments {
+    int splashFade = -1;
+    int menuRequest = -1;
+    int menuFade = -1;
+  };
+
+  // Steps from the launch until the fade to the main menu starts, noting the frame of each
+  // step of the sequence.
+  Moments runToTheMenu() {
+    Moments moments;
+    for (int frame = 1; frame <= 300 && moments.menuFade < 0; ++frame) {
+      stepFrames(1);
+      if (moments.splashFade < 0 && isFading() && runningSceneName() == "Splash")
+        moments.splashFade = frame;
+      if (moments.menuRequest < 0 && log.contains("load next scene crash"))
+        moments.menuRequest = frame;
+      const bool menuChange = SceneRegistry::find("MainMenu")
+                                  ? isFading() && runningSceneName() == "MainMenu"
+                                  : log.contains("no scene named MainMenu");
+      if (menuChange) moments.menuFade = frame;
+    }
+    return moments;
+  }
+  std::vector<std::string> scenesTraced() const {
+    std::vector<std::string> names;
+    for (const auto& event : trace.ofKind("scene"))
+      names.push_back(std::get<std::string>(event.field("name")));
+    return names;
+  }
+};
+
+TEST_F(LaunchSequenceTest, PolicyThenSplashThenTheMenuOnTheStatedSeconds) {
+  launch("Policy");
+  EXPECT_EQ(scenesTraced(), std::vector<std::string>{"Policy"});
+  const Moments moments = runToTheMenu();
+  // 0.4 s of the start scene; the splash asks 5 s after its creation, the fade a second on.
+  EXPECT_EQ(moments.splashFade, 12);
+  EXPECT_EQ(moments.menuRequest, 12 + 150);
+  EXPECT_EQ(moments.menuFade, 12 + 150 + 30);
+  std::vector<std::string> expected = {"Policy", "Splash"};
+  if (SceneRegistry::find("MainMenu")) {
+    stepSeconds(0.4);
+    expected.push_back("MainMenu");
+    EXPECT_EQ(runningSceneName(), "MainMenu");
+  }
+  EXPECT_EQ(scenesTraced(), expected);
+}
+
+TEST_F(LaunchSequenceTest, AFetchStillRunningAtFiveSecondsDoesNotHoldTheMenuBack) {
+  StalledServer server;
+  ASSERT_TRUE(server.isListening());
+  launch("Policy");
+  const Moments moments = runToTheMenu();
+  EXPECT_EQ(moments.menuRequest, 12 + 150);
+  EXPECT_EQ(moments.menuFade, 12 + 150 + 30);
+  EXPECT_GE(trace.ofKind("http").size(), 2u);
+  for (const auto& event : trace.ofKind("http"))
+    EXPECT_EQ(std::get<std::string>(event.field("phase")), "start");
+  EXPECT_EQ(StoredKeys::kRulesMetaResponce.read(), "NULL");
+}
+
+TEST_F(LaunchSequenceTest, EveryLaunchComesBackToTwentyCoinsAndSoundOn) {
+  for (int run = 0; run < 3; ++run) {
+    StoredKeys::kTotalCoins.write(20 + 10 * (run + 1));
+    StoredKeys::kSound.write(false);
+    engine::SceneManager::instance().reset();
+    launch("Policy");
+    const Moments moments = runToTheMenu();
+    EXPECT_GT(moments.menuFade, 0) << "run " << run;
+    EXPECT_EQ(StoredKeys::kTotalCoins.read(), 20) << "run " << run;
+    EXPECT_TRUE(StoredKeys::kSound.read()) << "run " << run;
+    log.clear();
+  }
+}
+
+}  // namespace
