@@ -5,6 +5,7 @@
 
 #include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
+#include "app/mainAd.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Waves3D.h"
 #include "engine/assets/TextureCache.h"
@@ -63,10 +64,13 @@ bool MainMenu::init() {
   addChild(band, 20);
 
   StoredKeys::kBannerAllowed.write(true);
+  // The menu does not exist for the panel yet, so it never switches the buttons off.
+  mainAd* panel = mainAd::createmainAd(nullptr, this);
   StoredKeys::kIsAdShowing.write(false);
   StoredKeys::kIsOnMain.write(true);
   SendMessageWithParams("hideAd", nullptr);
   stretchBack(this);
+  if (panel) addChild(panel, 30);
   return true;
 }
 

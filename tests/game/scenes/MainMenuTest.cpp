@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/StoredKeys.h"
+#include "app/mainAd.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
@@ -63,6 +64,17 @@ TEST_F(MainMenuTest, EveryPieceOfArtIsFoundAndTheMenuTakesItsSettings) {
   EXPECT_EQ(menu->scaleY(), 1.0f);
   ASSERT_TRUE(menu->characters.eyeA && menu->characters.eyeB);
   EXPECT_NE(menu->characters.creamParticle.get(), nullptr);
+}
+
+TEST_F(MainMenuTest, HostsTheHouseAdPanelOverEverything) {
+  MainMenu* menu = open();
+  mainAd* panel = findIn<mainAd>(menu);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->parent(), menu);
+  EXPECT_EQ(panel->localZOrder(), 30);
+  EXPECT_EQ(panel->hostLayer.get(), menu);
+  EXPECT_EQ(panel->hostMenu.get(), nullptr);
+  for (engine::Node* child : menu->children()) EXPECT_LE(child->localZOrder(), 30);
 }
 
 TEST_F(MainMenuTest, NoBannerOnTheMenuUntilPlayIsTapped) {
