@@ -69,7 +69,7 @@ void writeExitDialogs(AssetOutput& output) {
   png("exitPanelPort", panels::card(560, 700, palette::kTangerine, "More fun games!",
                                     {"Do you want to leave?"}, 380));
   png("exitPanel",
-      panels::card(520, 420, palette::kTangerine, "Leaving?", {"Do you want to exit?"}, 168));
+      panels::card(520, 420, palette::kTangerine, "Leaving?", {"Do you want to leave?"}, 168));
   png("yes", panels::pillButton(190, 92, palette::kMint, "YES"));
   png("no", panels::pillButton(190, 92, palette::kCherry, "NO"));
   png("rateUs", panels::pillButton(280, 82, palette::kSunshine.shade(-0.15), "Rate us"));
