@@ -101,10 +101,10 @@ bool exitMenu::onTouchBegan(engine::Touch& touch) {
       dialog.openStoreFor(target, exitIds);
       closeDialog();
       break;
-    case ExitDialog::Target::Yes:
-      quitGame();
     case ExitDialog::Target::None:
       break;
+    case ExitDialog::Target::Yes:
+      quitGame();
   }
   return false;
 }
