@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kTag = "mainAd";
 constexpr const char* kPanelFile = "mainAdPort.csb";
-constexpr const char* kNoImage = "NULL";
+// What the fetch stores for a text or an image that never arrived.
+constexpr const char* kNothingReceived = "NULL";
 constexpr int kBadgeIcons = 4;
 constexpr float kTouchLockSeconds = 1.0f;
 
@@ -42,6 +43,13 @@ engine::Sprite* namedSprite(engine::Node* parent, const char* name) {
                        kPanelFile);
   }
   return sprite;
+}
+
+// A part whose image never arrived can neither be seen nor hit.
+void hideImage(engine::Node* image) {
+  if (!image) return;
+  image->setVisible(false);
+  image->setOpacity(0);
 }
 
 bool succeeded(const engine::HttpResponse& response) {
@@ -70,16 +78,12 @@ bool mainAd::init(engine::Menu* menu, engine::Layer* layer) {
 
   setTouchEnabled(true);
   loadPanel();
-  for (engine::Node* image :
-       {adDownloaded ? nullptr : adImage, thumbDownloaded ? nullptr : newApps}) {
-    if (!image) continue;
-    image->setVisible(false);
-    image->setOpacity(0);
-  }
+  if (!adDownloaded) hideImage(adImage);
+  if (!thumbDownloaded) hideImage(newApps);
   after(kTouchLockSeconds, [] { enableSceneTouch(); });
 
-  rulesText = StoredKeys::kRulesMetaResponce.read(kNoImage);
-  if (rulesText == kNoImage) {
+  rulesText = StoredKeys::kRulesMetaResponce.read(kNothingReceived);
+  if (rulesText == kNothingReceived) {
     loadDefault();
   } else {
     requestRules();
@@ -93,9 +97,9 @@ bool mainAd::init(engine::Menu* menu, engine::Layer* layer) {
   return true;
 }
 
-bool mainAd::loadPanel() {
+void mainAd::loadPanel() {
   panelNode = engine::SceneFileLoader::createNode(kPanelFile);
-  if (!panelNode) return false;
+  if (!panelNode) return;
   panelNode->setPosition({320, 480});
   panelNode->setAnchorPoint({0.5f, 0.5f});
   panelNode->setGlobalZOrder(20);
@@ -119,7 +123,6 @@ bool mainAd::loadPanel() {
     policyLink->setPosition({13, 260});
     policyLink->setAnchorPoint({0, 0});
   }
-  return true;
 }
 
 void mainAd::requestRules() {
@@ -166,8 +169,8 @@ void mainAd::applyRules() {
   StoredKeys::kShow.write(showValue);
   newAppIds = rules.newAppIds;
 
-  const std::string newImagePath = StoredKeys::kNewImagePath.read(kNoImage);
-  if (thumbDownloaded && newImagePath != kNoImage) showNewApps(newImagePath);
+  const std::string newImagePath = StoredKeys::kNewImagePath.read(kNothingReceived);
+  if (thumbDownloaded && newImagePath != kNothingReceived) showNewApps(newImagePath);
   applyFlagTables();
 }
 
@@ -176,8 +179,8 @@ void mainAd::applyFlagTables() {
     setShown(privacyButton, rulesFlagA);
     StoredKeys::kIsAdShowing.write(true);
   }
-  const std::string adImagePath = StoredKeys::kAdImagePath.read(kNoImage);
-  if (!adDownloaded || adImagePath == kNoImage) return;
+  const std::string adImagePath = StoredKeys::kAdImagePath.read(kNothingReceived);
+  if (!adDownloaded || adImagePath == kNothingReceived) return;
   if (adImage) adImage->setTexture(adImagePath);
   enableSceneTouch();
   after(kSlideInDelay, [this] {
@@ -246,8 +249,8 @@ void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
   exitIds = ExitRulesText::parse(exitRulesText).exitIds;
   exitShown = false;
   listenForBackKey();
-  const std::string exitImagePath = StoredKeys::kExitImagePath.read(kNoImage);
-  if (exitImagePath == kNoImage) {
+  const std::string exitImagePath = StoredKeys::kExitImagePath.read(kNothingReceived);
+  if (exitImagePath == kNothingReceived) {
     exitDialog.load(this, ExitDialog::Kind::Plain);
   } else {
     exitDialog.showIconSheet(exitImagePath);

@@ -94,7 +94,8 @@ class mainAd : public loadAd {
   mainAd() = default;
   ~mainAd() override;
 
-  bool loadPanel();
+  // A missing file was logged by the loader; the panel then shows nothing.
+  void loadPanel();
   void requestRules();
   void requestExitRules();
   void applyRules();
