@@ -75,7 +75,9 @@ bool GameRunner::prepare() {
 void GameRunner::setUpFolders() {
   engine::FileSystem& files = engine::FileSystem::instance();
   files.setApplicationName(kApplicationName);
-  if (!options_.dataDir.empty()) files.setWritableFolder(options_.dataDir);
+  // Absolute, since the game hands paths in it to readers that search the data folders.
+  if (!options_.dataDir.empty())
+    files.setWritableFolder(std::filesystem::absolute(options_.dataDir).string());
   engine::KeyValueStore::instance().setFilePath(files.writableFolder() +
                                                 engine::KeyValueStore::kFileName);
   std::error_code error;
@@ -95,7 +97,8 @@ void GameRunner::setUpPromotionServer() {
                          samplePromotion_->baseUrl().c_str());
     }
   } else {
-    PromotionServer::setBaseUrl(options_.promoBase);
+    PromotionServer::setBaseUrl(
+        options_.promoBase == RunnerOptions::kNoPromotionServer ? "" : options_.promoBase);
   }
   if (!options_.privacyUrl.empty()) PromotionServer::setPrivacyPageUrl(options_.privacyUrl);
 }

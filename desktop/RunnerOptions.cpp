@@ -125,7 +125,8 @@ Options:
   --promo-base URL  the maker's web server, which serves the promotion texts and images
                     (default: the sample promotion in samples/promotion/ of the source tree,
                     served by the runner itself on 127.0.0.1; GAME_SAMPLE_PROMOTION_DIR
-                    names another folder)
+                    names another folder); none: no server, every promotion request fails
+                    at once, as in a build without one (replays that must repeat exactly)
   --privacy-url URL the privacy page the house-ad panel links to (default: the sample
                     server's page, or the address built in when --promo-base is given)
   --help            shows this text

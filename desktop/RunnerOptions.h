@@ -11,6 +11,7 @@ namespace runner {
 // What the command line asks of a run of the desktop game.
 struct RunnerOptions {
   enum class Outcome { Run, Help, Invalid };
+  static constexpr const char* kNoPromotionServer = "none";
 
   // Reads the arguments after the program name; an Invalid outcome names the fault in error.
   static Outcome parse(const std::vector<std::string>& arguments, RunnerOptions& options,
@@ -36,7 +37,8 @@ struct RunnerOptions {
   bool interstitialCloses = true;
   // Prints per-scene frame times at exit.
   bool profile = false;
-  // The maker's web server; empty: the sample promotion from a server of the runner's own.
+  // The maker's web server; empty: the sample promotion from a server of the runner's own;
+  // kNoPromotionServer: none at all, every promotion request fails at once.
   std::string promoBase;
   // Empty: the sample server's privacy page, or the compiled-in one with --promo-base.
   std::string privacyUrl;

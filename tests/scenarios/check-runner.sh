@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
-# CHECK: start | help | replay | bad-script | unknown-scene | platform
+# CHECK: start | help | replay | bad-script | unknown-scene | platform | promotion |
+#        promotion-offline
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -27,7 +28,8 @@ start)
 help)
   "$game" --help >help.txt 2>&1 || fail "--help exit status $?"
   for option in --headless --size --data-dir --script --trace --frames --seconds --scene \
-    --help --banner-height --interstitial-close GAME_DATA_DIR wait tap down move up drag \
+    --help --banner-height --interstitial-close --promo-base --privacy-url GAME_DATA_DIR \
+    GAME_SAMPLE_PROMOTION_DIR wait tap down move up drag \
     'key back' shot store platform quit; do
     expect_line help.txt "$option"
   done
@@ -36,8 +38,9 @@ help)
   done
   ;;
 replay)
+  # Network answers arrive on the wall clock, so a replay that must repeat exactly has none.
   for run in 1 2; do
-    "$game" --script "$scenarios/touches-keys-shot.txt" --trace "t$run.jsonl" \
+    "$game" --script "$scenarios/touches-keys-shot.txt" --promo-base none --trace "t$run.jsonl" \
       --data-dir "data$run" >"out$run.txt" 2>"err$run.txt" || fail "run $run exit status $?"
   done
   cmp t1.jsonl t2.jsonl || fail "two replays wrote different traces"
@@ -71,6 +74,32 @@ platform)
   expect_line out.txt '"adData":0'
   expect_line out.txt '"scaleY":false'
   grep -qF '"calling_method_name\":\"hideAd' t.jsonl && fail "a report nobody asked for hid the banner"
+  ;;
+promotion)
+  # With no --promo-base the runner serves the sample promotion itself; the splash fetches it.
+  "$game" --headless --seconds 6 --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  for path in back_exit.xml start_universal_portrait.txt; do
+    expect_line t.jsonl "\"kind\":\"http\",\"phase\":\"start\",\"tag\":\"Get Response\",\"url\":\"http://127.0.0.1:"
+    grep -F '"phase":"finish"' t.jsonl | grep -F "$path" | grep -qF '"status":200' ||
+      fail "no answer 200 for $path"
+  done
+  for batch in exitLoader thumbLoader promotionLoader; do
+    expect_line t.jsonl "\"kind\":\"download\",\"phase\":\"done\",\"batch\":\"$batch\",\"ok\":true"
+  done
+  for image in exitImage adImage newImage; do
+    [ -s "data/$image.png" ] || fail "no $image.png in the data folder"
+  done
+  expect_line t.jsonl '"kind":"store","key":"downloadExitImageComplete","value":true'
+  ;;
+promotion-offline)
+  # A maker's server that refuses connections: both texts fail, nothing is downloaded.
+  "$game" --headless --seconds 2 --promo-base http://127.0.0.1:9 --trace t.jsonl \
+    --data-dir data >out.txt 2>err.txt || fail "exit status $?"
+  [ "$(grep -cF '"kind":"http","phase":"finish"' t.jsonl)" -ge 2 ] || fail "requests not answered"
+  grep -F '"kind":"http","phase":"finish"' t.jsonl | grep -qF '"ok":true' && fail "a request succeeded"
+  grep -qF '"kind":"download"' t.jsonl && fail "something was downloaded"
+  ls data/*Image.png >/dev/null 2>&1 && fail "an image file was written"
   ;;
 *)
   fail "unknown check $check"
