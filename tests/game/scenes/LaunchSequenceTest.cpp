@@ -6,38 +6,10 @@
 #include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/HttpClient.h"
-#include "promo/PromotionServer.h"
-#include "support/LocalHttpServer.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/game/support/StalledPromotionServer.h"
 
 namespace {
-
-// A maker's server that takes the promotion requests and answers none of them while the
-// test runs.
-class StalledServer {
- public:
-  StalledServer()
-      : server_([](httplib::Server& routes, engine::LocalHttpServer& self) {
-          routes.Get(".*", [&self](const httplib::Request&, httplib::Response& response) {
-            self.hold();
-            response.status = 503;
-          });
-        }),
-        previousBase_(PromotionServer::baseUrl()) {
-    PromotionServer::setBaseUrl(server_.url(""));
-  }
-  // Nothing sent to it may answer into a later test.
-  ~StalledServer() {
-    engine::HttpClient::instance().shutdown();
-    PromotionServer::setBaseUrl(previousBase_);
-  }
-  bool isListening() const { return server_.isListening(); }
-
- private:
-  engine::LocalHttpServer server_;
-  std::string previousBase_;
-};
 
 class LaunchSequenceTest : public GameHarness {
  protected:
@@ -90,7 +62,7 @@ TEST_F(LaunchSequenceTest, PolicyThenSplashThenTheMenuOnTheStatedSeconds) {
 }
 
 TEST_F(LaunchSequenceTest, AFetchStillRunningAtFiveSecondsDoesNotHoldTheMenuBack) {
-  StalledServer server;
+  StalledPromotionServer server;
   ASSERT_TRUE(server.isListening());
   launch("Policy");
   const Moments moments = runToTheMenu();

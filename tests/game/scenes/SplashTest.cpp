@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
@@ -11,7 +12,9 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "promo/PromotionServer.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/game/support/StalledPromotionServer.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ TEST_F(SplashTest, StartsThePromotionFromAClearedState) {
   StoredKeys::kDownloadAdImageComplete.write(true);
   StoredKeys::kDownloadExitImageComplete.write(true);
   StoredKeys::kDownloadThumbImageComplete.write(true);
+  StalledPromotionServer server;
   trace.events.clear();
   launchSplash();
 
@@ -63,7 +67,14 @@ TEST_F(SplashTest, StartsThePromotionFromAClearedState) {
   EXPECT_FALSE(StoredKeys::kDownloadExitImageComplete.read());
   EXPECT_FALSE(StoredKeys::kDownloadThumbImageComplete.read());
   // With the flags cleared, both texts are asked for again.
-  EXPECT_EQ(trace.ofKind("http").size(), 2u);
+  std::vector<std::string> asked;
+  for (const auto& event : trace.ofKind("http")) {
+    const std::string url = std::get<std::string>(event.field("url"));
+    asked.push_back(url.substr(url.find("/vexmorrow_extra/")));
+  }
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, (std::vector<std::string>{PromotionServer::kExitRulesPath,
+                                             PromotionServer::kRulesPath}));
 }
 
 TEST_F(SplashTest, ShowsTheLogoPausedUntilItsEntryAndTheParticleStopped) {
