@@ -119,6 +119,20 @@ TEST_F(MainMenuTest, CharactersGreetAndWalkInWhileTheTitleDrops) {
   EXPECT_EQ(audio.playCount("sounds/boy-laugh.mp3"), 1);
 }
 
+TEST_F(MainMenuTest, TheWindowsWaterKeepsRippling) {
+  MainMenu* menu = open();
+  engine::GridNode* water = menu->waterGrid.get();
+  ASSERT_TRUE(water->hasGrid());
+  EXPECT_EQ(water->gridSize(), (engine::GridSize{100, 100}));
+  EXPECT_EQ(menu->waterSprite->parent(), water);
+  EXPECT_EQ(water->parent(), menu->background.get());
+  // Past the end of the first three-second pass the waves are still moving.
+  stepSeconds(3.2);
+  const float before = water->vertex(50, 50).z;
+  stepFrames(3);
+  EXPECT_NE(water->vertex(50, 50).z, before);
+}
+
 TEST_F(MainMenuTest, BalloonsReplaceTheBubblesEveryTenSeconds) {
   MainMenu* menu = open();
   engine::ParticleSystem* bubbles = menu->bubbleParticle.get();
