@@ -1,8 +1,5 @@
 #include "scenes/MainMenu.h"
 
-#include <string>
-#include <vector>
-
 #include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
 #include "app/mainAd.h"
