@@ -72,8 +72,9 @@ class MainAdTest : public GameHarness {
   void SetUp() override {
     GameHarness::SetUp();
     server = std::make_unique<engine::LocalHttpServer>(
-        [this](httplib::Server& routes, engine::LocalHttpServer&) {
-          auto answer = [this](const httplib::Request&, httplib::Response& response) {
+        [this](httplib::Server& routes, engine::LocalHttpServer& self) {
+          auto answer = [this, &self](const httplib::Request&, httplib::Response& response) {
+            if (holdAnswers) self.hold();
             response.status = status.load();
             response.set_content("the panel never reads this", "text/plain");
           };
@@ -120,16 +121,21 @@ class MainAdTest : public GameHarness {
     }
   }
 
-  // The main menu with the panel at z 30; returns once every request of the panel is answered.
-  mainAd* open() {
+  // The main menu with the panel at z 30, on screen from the next frame.
+  mainAd* show() {
     engine::Scene* scene = engine::Scene::create();
     host = engine::autoreleasedIfInitialized(new HostLayer());
     host->setScaleY(0.9f);
     scene->addChild(host);
     mainAd* panel = mainAd::createmainAd(host->menu, host);
-    if (!panel) return nullptr;
-    host->addChild(panel, 30);
+    if (panel) host->addChild(panel, 30);
     showScene(scene);
+    return panel;
+  }
+  // Returns once every request of the panel is answered.
+  mainAd* open() {
+    mainAd* panel = show();
+    if (!panel) return nullptr;
     // Answers are handed over at the start of a frame, so the last frame stepped is the one
     // in which the panel applied them.
     if (startedRequests() == 0) stepFrames(1);
@@ -174,6 +180,7 @@ class MainAdTest : public GameHarness {
   std::string lastUrl() const { return urls.urls.empty() ? std::string() : urls.urls.back(); }
 
   std::atomic<int> status{200};
+  std::atomic<bool> holdAnswers{false};
   std::unique_ptr<engine::LocalHttpServer> server;
   HostLayer* host = nullptr;
 };
@@ -264,6 +271,21 @@ TEST_F(MainAdTest, TheHouseAdSlidesInAfterATenthAndATapOpensItsStorePage) {
   EXPECT_TRUE(host->menu->isEnabled());
   stepSeconds(0.5);
   EXPECT_FALSE(onScreen(panel->adImage));
+}
+
+TEST_F(MainAdTest, AnAnswerAfterThePanelHasGoneChangesNothing) {
+  holdAnswers = true;
+  fetched(rulesWith("on", "off"), kAd | kThumb);
+  ASSERT_NE(show(), nullptr);
+  stepFrames(1);
+  showScene(engine::Scene::create());
+  stepFrames(2);
+  server->release();
+  engine::stepFramesUntil([this] { return finishedRequests() == startedRequests(); }, kFrame);
+  stepSeconds(1.0);
+  EXPECT_EQ(finishedRequests(), 1);
+  EXPECT_EQ(StoredKeys::kUseCase.read(), StoredKeys::kUseCase.fallback);
+  EXPECT_FALSE(StoredKeys::kIsAdShowing.read());
 }
 
 TEST_F(MainAdTest, TheCrossClosesTheAdWithoutAStorePage) {
