@@ -70,17 +70,15 @@ class ScenePerformanceTest : public ::testing::Test {
   static void stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) engine::SceneManager::instance().stepFrame(1.0 / 30.0);
   }
-  const ScenePerformance::SceneFigures& figuresOf(const std::string& name) {
-    shown = profile.figures();
-    for (const auto& scene : shown) {
+  ScenePerformance::SceneFigures figuresOf(const std::string& name) const {
+    for (const auto& scene : profile.figures()) {
       if (scene.name == name) return scene;
     }
     ADD_FAILURE() << "no figures for " << name;
-    return shown.emplace_back();
+    return {};
   }
 
   ScenePerformance profile{&readManualClock};
-  std::vector<ScenePerformance::SceneFigures> shown;
 };
 
 TEST_F(ScenePerformanceTest, TimesUpdateAndDrawOfEachSceneWithNearestRankPercentiles) {
@@ -94,7 +92,7 @@ TEST_F(ScenePerformanceTest, TimesUpdateAndDrawOfEachSceneWithNearestRankPercent
   menuWork->drawCost = milliseconds(40);
   stepFrames(2);
 
-  const auto& menu = figuresOf("Menu");
+  const auto menu = figuresOf("Menu");
   EXPECT_EQ(menu.frames, 100u);
   EXPECT_EQ(menu.timedFrames, 100u);
   EXPECT_DOUBLE_EQ(menu.updateMedian, 2);
@@ -129,7 +127,7 @@ TEST_F(ScenePerformanceTest, FirstFrameRunsFromTheWorkThatMadeTheScene) {
   madeBetweenWork->drawCost = milliseconds(3);
   manualNow += milliseconds(20);
   stepFrames(5);
-  const auto& between = figuresOf("MadeBetween");
+  const auto between = figuresOf("MadeBetween");
   EXPECT_EQ(between.firstFrame, std::vector<double>{33});
   EXPECT_EQ(between.frames, 5u);
   EXPECT_EQ(figuresOf("MadeInFrame").frames, 3u);
@@ -147,8 +145,8 @@ TEST_F(ScenePerformanceTest, AFadeCountsEachFrameForTheSceneItShows) {
   incomingWork->drawCost = milliseconds(5);
   stepFrames(20);
 
-  const auto& outgoing = figuresOf("Outgoing");
-  const auto& incoming = figuresOf("Incoming");
+  const auto outgoing = figuresOf("Outgoing");
+  const auto incoming = figuresOf("Incoming");
   const uint64_t fadeFramesShowingOutgoing = outgoing.frames - 10;
   EXPECT_GE(fadeFramesShowingOutgoing, 5u);
   EXPECT_LE(fadeFramesShowingOutgoing, 7u);
