@@ -111,16 +111,18 @@ void mainAd::onBackKey() {
 }
 
 void mainAd::openExitDialog() {
-  if (exitDialog.hasPromotion()) exitDialog.showRandomLayout();
-  if (!policyShown) {
-    exitDialog.playIn();
-    exitShown = true;
-    SendMessageWithParams("hideAd", nullptr);
-    if (engine::Layer* layer = hostLayer.get()) layer->setScaleY(1.0f);
+  // Over the privacy notice the key only closes the notice, and the menu must come back
+  // afterwards; sliding a notice out that is not up would flash it across the dialog.
+  if (policyShown) {
+    closePrivacyNotice();
+    return;
   }
+  if (exitDialog.hasPromotion()) exitDialog.showRandomLayout();
+  exitDialog.playIn();
+  exitShown = true;
+  SendMessageWithParams("hideAd", nullptr);
+  if (engine::Layer* layer = hostLayer.get()) layer->setScaleY(1.0f);
   restorePrivacyButton();
-  policyShown = false;
-  playPanel("policyOutGoing");
   disableSceneTouch();
   setHostMenuEnabled(false);
 }

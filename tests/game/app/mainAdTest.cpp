@@ -406,6 +406,29 @@ TEST_F(MainAdTest, WithoutRulesBackFirstClosesTheNoticeThenOpensThePlainDialog) 
   EXPECT_TRUE(onScreen(panel->exitDialog.exitPanelText.get()));
 }
 
+// With the images downloaded the notice is closed by the exit-dialog rule; the menu must
+// take touches again afterwards, and the dialog opens only on the next press.
+TEST_F(MainAdTest, BackOverTheRemoteNoticeClosesItAndGivesTheMenuBack) {
+  fetched(rulesWith("off", "on"), kAd | kThumb);
+  mainAd* panel = open();
+  ASSERT_NE(panel, nullptr);
+  stepSeconds(1.0);
+  ASSERT_TRUE(onScreen(notice(panel)));
+
+  keyBack();
+  EXPECT_FALSE(panel->exitShown);
+  EXPECT_EQ(sent("hideAd"), 0);
+  stepSeconds(1.0);
+  EXPECT_FALSE(onScreen(notice(panel)));
+  EXPECT_FALSE(StoredKeys::kIsAdShowing.read());
+  EXPECT_TRUE(host->menu->isEnabled());
+  EXPECT_TRUE(StoredKeys::kTouchState.read());
+
+  keyBack();
+  EXPECT_TRUE(panel->exitShown);
+  EXPECT_EQ(sent("hideAd"), 1);
+}
+
 TEST_F(MainAdTest, ThePrivacyButtonOpensTheNoticeWhoseLinkOpensThePrivacyPage) {
   fetched(rulesWith("on", "off"), kNone);
   mainAd* panel = open();
