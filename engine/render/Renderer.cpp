@@ -18,6 +18,12 @@ void Renderer::begin(Size designSize, Size pixelSize) {
   stats_ = {};
 }
 
+Rect Renderer::collectedArea() const {
+  if (vertices_.empty()) return {};
+  return {collectedMin_,
+          Size(collectedMax_.x - collectedMin_.x, collectedMax_.y - collectedMin_.y)};
+}
+
 void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
                             std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
@@ -35,6 +41,9 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
       p.x = centreX + (p.x - centreX) * factor;
       p.y = centreY + (p.y - centreY) * factor;
     }
+    if (vertices_.empty()) collectedMin_ = collectedMax_ = {p.x, p.y};
+    collectedMin_ = {std::min(collectedMin_.x, p.x), std::min(collectedMin_.y, p.y)};
+    collectedMax_ = {std::max(collectedMax_.x, p.x), std::max(collectedMax_.y, p.y)};
     vertices_.push_back(
         {p.x * scaleX, (designSize_.height - p.y) * scaleY, vertex.color, vertex.u, vertex.v});
   }

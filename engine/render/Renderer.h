@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Mat4.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/RenderDevice.h"
@@ -41,6 +42,9 @@ class Renderer {
   // Draws everything collected to the device's current target.
   void flush(RenderDevice& device);
   const Stats& stats() const { return stats_; }
+  bool isEmpty() const { return commands_.empty(); }
+  // The design-space box around every vertex collected since begin; empty when none was.
+  Rect collectedArea() const;
   // Distance of the eye from the design plane, as a 60 degree field of view gives.
   float eyeDistance() const { return eyeDistance_; }
 
@@ -59,6 +63,8 @@ class Renderer {
   Size pixelSize_;
   float eyeDistance_ = 1;
   std::vector<Command> commands_;
+  Vec2 collectedMin_;
+  Vec2 collectedMax_;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> order_;

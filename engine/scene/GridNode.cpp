@@ -1,5 +1,8 @@
 #include "engine/scene/GridNode.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
@@ -36,22 +39,15 @@ void GridNode::setGridSize(GridSize size) {
       vertices_.push_back({position, Color4B{}, s, 1 - t});
     }
   }
-  indices_.clear();
-  for (int row = 0; row < size.rows; ++row) {
-    for (int column = 0; column < size.columns; ++column) {
-      const int bottomLeft = row * across + column;
-      const int topLeft = bottomLeft + across;
-      for (int index : {bottomLeft, bottomLeft + 1, topLeft, topLeft, bottomLeft + 1, topLeft + 1})
-        indices_.push_back(index);
-    }
-  }
+  coveredCells_ = {-1, -1, -1, -1};
 }
 
 void GridNode::removeGrid() {
   gridSize_ = {};
   original_.clear();
   vertices_.clear();
-  indices_.clear();
+  coveredIndices_.clear();
+  coveredCells_ = {-1, -1, -1, -1};
   target_.reset();
 }
 
@@ -105,12 +101,44 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pa
   // drawn from.
   offscreen_.begin(SceneManager::instance().designSize(), target->size());
   Node::visit(offscreen_, parentTransform, parentOpacity, parentColor);
+  if (offscreen_.isEmpty()) return;
+  const Rect drawnArea = offscreen_.collectedArea();
   device->setTarget(target->deviceTexture(*device));
   device->clear({0, 0, 0, 0});
   offscreen_.flush(*device);
   device->setTarget(0);
   renderer.addTriangles(globalZOrder(), target, BlendMode::Alpha, Mat4::identity(), vertices_,
-                        indices_);
+                        cellsOver(drawnArea));
+}
+
+const std::vector<int>& GridNode::cellsOver(const Rect& area) {
+  const Size design = SceneManager::instance().designSize();
+  const float cellWidth = design.width / static_cast<float>(gridSize_.columns);
+  const float cellHeight = design.height / static_cast<float>(gridSize_.rows);
+  // One cell more on each side for the texels that filtering reaches across an edge.
+  const auto first = [](float from, float cell, int count) {
+    return std::clamp(static_cast<int>(std::floor(from / cell)) - 1, 0, count - 1);
+  };
+  const auto last = [](float to, float cell, int count) {
+    return std::clamp(static_cast<int>(std::ceil(to / cell)), 0, count - 1);
+  };
+  const std::array<int, 4> cells{first(area.minX(), cellWidth, gridSize_.columns),
+                                 last(area.maxX(), cellWidth, gridSize_.columns),
+                                 first(area.minY(), cellHeight, gridSize_.rows),
+                                 last(area.maxY(), cellHeight, gridSize_.rows)};
+  if (cells == coveredCells_) return coveredIndices_;
+  coveredCells_ = cells;
+  coveredIndices_.clear();
+  const int across = gridSize_.columns + 1;
+  for (int row = cells[2]; row <= cells[3]; ++row) {
+    for (int column = cells[0]; column <= cells[1]; ++column) {
+      const int bottomLeft = row * across + column;
+      const int topLeft = bottomLeft + across;
+      for (int index : {bottomLeft, bottomLeft + 1, topLeft, topLeft, bottomLeft + 1, topLeft + 1})
+        coveredIndices_.push_back(index);
+    }
+  }
+  return coveredIndices_;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -18,8 +19,10 @@ struct GridSize {
 
 // Draws its children into an offscreen texture of the design space, then draws that
 // texture through a grid of cells whose vertices an effect moves (in z too, seen in
-// perspective). Without a grid it draws its children as any node does; without a render
-// device it keeps the vertices up to date and draws nothing.
+// perspective). Only the cells over what the children drew are drawn: the rest of the target
+// is clear, and small triangles are what a software rasteriser is slowest at. Without a grid it
+// draws its children as any node does; without a render device it keeps the vertices up to date and
+// draws nothing.
 class GridNode : public Node {
  public:
   static GridNode* create();
@@ -47,11 +50,16 @@ class GridNode : public Node {
   bool contains(int column, int row) const;
   size_t indexOf(int column, int row) const;
   Texture* targetFor(RenderDevice& device);
+  // The triangles of the cells whose part of the target the children drew on.
+  const std::vector<int>& cellsOver(const Rect& area);
 
   GridSize gridSize_;
   std::vector<Vec3> original_;
   std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
+  // The triangles of the cells last drawn, kept while the children cover the same cells:
+  // first and last column, first and last row.
+  std::vector<int> coveredIndices_;
+  std::array<int, 4> coveredCells_{-1, -1, -1, -1};
   RefPtr<Texture> target_;
   // Collects the children's drawing for the offscreen texture; kept to reuse its buffers.
   Renderer offscreen_;

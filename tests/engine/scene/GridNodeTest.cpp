@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/actions/Waves3D.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -61,7 +63,9 @@ TEST_F(GridNodeTest, TheChildrenGoToATargetThatTheGridDrawsOnTheScreen) {
   EXPECT_EQ(cells.target, 0u);
   EXPECT_EQ(cells.texture, child.target);
   EXPECT_EQ(cells.vertices.size(), 11u * 9u);
-  EXPECT_EQ(cells.indices.size(), 10u * 8u * 2u * 3u);
+  // Only the cells around the sprite (x 90..110, y 90..110 on cells of 64 x 120), with one
+  // more on each side where the grid goes on: columns 0..2, rows 0..1.
+  EXPECT_EQ(cells.indices.size(), 3u * 2u * 2u * 3u);
   // The target is made once, at the device's size, and cleared every frame.
   EXPECT_EQ(device.draws[0].target, child.target);
   EXPECT_EQ(device.clears, 4);
@@ -80,6 +84,32 @@ TEST_F(GridNodeTest, TheChildrenGoToATargetThatTheGridDrawsOnTheScreen) {
   stepFrames(1);
   ASSERT_EQ(device.draws.size(), 1u);
   EXPECT_EQ(device.draws[0].target, 0u);
+}
+
+TEST_F(GridNodeTest, TheCellsDrawnFollowTheChildrenAndNoneWhenTheyDrawNothing) {
+  RecordingView* view = useRecordingView({320, 480});
+  GridNode* grid = gridWithSprite();
+  grid->runAction(Waves3D::create(1.0, {10, 8}, 2, 40));
+  stepFrames(2);
+  RecordingRenderDevice& device = view->device;
+
+  // Over the middle of the space: columns 3..6 and rows 2..5 around x 310..330, y 470..490.
+  sprite->setPosition(320, 480);
+  device.draws.clear();
+  stepFrames(1);
+  ASSERT_EQ(device.draws.size(), 2u);
+  const std::vector<int>& indices = device.draws[1].indices;
+  EXPECT_EQ(indices.size(), 4u * 4u * 2u * 3u);
+  const int across = 11;
+  EXPECT_EQ(*std::min_element(indices.begin(), indices.end()), 3 + 2 * across);
+  EXPECT_EQ(*std::max_element(indices.begin(), indices.end()), 7 + 6 * across);
+
+  sprite->setVisible(false);
+  device.draws.clear();
+  const int clears = device.clears;
+  stepFrames(1);
+  EXPECT_TRUE(device.draws.empty());
+  EXPECT_EQ(device.clears, clears + 1);
 }
 
 TEST_F(GridNodeTest, WithoutADeviceTheWavesRunButNothingIsDrawn) {
