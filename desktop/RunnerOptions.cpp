@@ -170,7 +170,8 @@ frames run so far, "kind": ..., then the event's fields}. Kinds:
   capture   ok, path                      a script's shot was written (or failed)
   ad        what, state                   the simulated banner or interstitial shown
                                           or hidden
-  answer    text                          a message the simulated platform side sends
+  answer    text, from                    a message the simulated platform side sends;
+                                          from "script" for a platform line
 
 Simulated platform side: "loadAdMobBanner" is answered after 0.5 s with "returnFromBanner"
 and the banner height, "requestAdMobInterstitial" after 0.5 s with "returnFromAD",

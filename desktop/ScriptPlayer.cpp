@@ -75,7 +75,10 @@ void ScriptPlayer::beforeFrame() {
       return;
     }
     if (command.kind == Kind::Store) reportStore();
-    if (command.kind == Kind::Platform) handleNativeCall(command.path);
+    if (command.kind == Kind::Platform) {
+      engine::traceEvent("answer", {{"text", command.path}, {"from", std::string("script")}});
+      handleNativeCall(command.path);
+    }
     if (step_ < framesOf(command)) {
       perform(command, step_++);
       return;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
-# CHECK: start | help | replay | bad-script | unknown-scene | platform | promotion |
-#        promotion-offline
+# CHECK: start | help | replay | bad-script | unknown-scene | platform | banner-report |
+#        promotion | promotion-offline
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -74,6 +74,19 @@ platform)
   expect_line out.txt '"adData":0'
   expect_line out.txt '"scaleY":false'
   grep -qF '"calling_method_name\":\"hideAd' t.jsonl && fail "a report nobody asked for hid the banner"
+  ;;
+banner-report)
+  # Once play has registered the banner answer, a report from the platform stores the height
+  # and hides the banner again.
+  "$game" --headless --banner-height 96 --size 1080x1920 --scene MainMenu --promo-base none \
+    --script "$scenarios/banner-report.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  report=$(grep -nF '"kind":"answer"' t.jsonl | grep -F '"from":"script"' | cut -d: -f1)
+  [ -n "$report" ] || fail "the script's report is not in the trace"
+  tail -n +"${report:-1}" t.jsonl | grep -qF '"text":"{\"calling_method_name\":\"hideAd\"}"' ||
+    fail "no hideAd after the report"
+  expect_line out.txt '"adData":120'
+  expect_line out.txt '"scaleY":true'
   ;;
 promotion)
   # With no --promo-base the runner serves the sample promotion itself; the splash fetches it.
