@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Takes the review screenshots with the runner, headless, from review-screens.txt beside this
+# script, and puts them into docs/art/screens (or OUT).
+# Usage: review-screens.sh GAME [OUT]
+set -uo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 GAME [OUT]" >&2; exit 2; }
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+out=${2:-$here/../../docs/art/screens}
+shots=(splash house-ad main-menu privacy-notice exit-dialog)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  "$game" --headless --script "$here/review-screens.txt" --data-dir "$work/data" \
+  --trace "$work/trace.jsonl" >"$work/out.txt" 2>"$work/err.txt" ||
+  { echo "the run failed ($?):" >&2; cat "$work/err.txt" >&2; exit 1; }
+
+# The house ad shows only when the splash's fetch finished before the menu was made.
+menu=$(grep -n '"kind":"scene","name":"MainMenu"' "$work/trace.jsonl" | head -n 1 | cut -d: -f1)
+image=$(grep -n '"key":"downloadAdImageComplete","value":true' "$work/trace.jsonl" |
+  head -n 1 | cut -d: -f1)
+if [ -z "$menu" ] || [ -z "$image" ] || [ "$image" -gt "$menu" ]; then
+  echo "the house-ad image was not downloaded before the main menu came" >&2
+  exit 1
+fi
+
+mkdir -p "$out"
+for shot in "${shots[@]}"; do
+  [ -s "$work/data/$shot.png" ] || { echo "no $shot.png was taken" >&2; exit 1; }
+  cp "$work/data/$shot.png" "$out/$shot.png"
+done
+echo "review screens written to $out: ${shots[*]}"
