@@ -238,6 +238,9 @@ TEST_F(MainMenuTest, PlaySquashesTheButtonThenAsksForTheBannerAndShowsIt) {
 TEST_F(MainMenuTest, AfterPlayTouchesDoNothing) {
   MainMenu* menu = open();
   stepSeconds(2.5);
+  // Without rules the panel shows its privacy notice, which the back key would close.
+  mainAd* panel = findIn<mainAd>(menu);
+  ASSERT_TRUE(panel && panel->policyShown);
   tapPlay();
   const engine::Vec2 rest = menu->characters.eyeARest;
   urls.urls.clear();
@@ -250,6 +253,7 @@ TEST_F(MainMenuTest, AfterPlayTouchesDoNothing) {
   keyBack();
   stepSeconds(1);
   EXPECT_TRUE(urls.urls.empty());
+  EXPECT_TRUE(panel->policyShown);
   EXPECT_TRUE(StoredKeys::kSound.read());
   EXPECT_EQ(audio.playCount("sounds/selection.mp3"), 1);
 }
