@@ -49,6 +49,8 @@ void GameHarness::launch(const std::string& firstScene, Pixels pixels) {
     ASSERT_NE(view, nullptr) << "no offscreen view";
     engine::SceneManager::instance().setView(view);
   }
+  // Only one application may exist at a time: a relaunch lets the previous one go first.
+  application.reset();
   application = std::make_unique<GameApplication>();
   application->setFirstScene(firstScene);
   application->setDefaultRoot(GAME_DATA_DIR);
