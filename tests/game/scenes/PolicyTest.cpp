@@ -7,6 +7,7 @@
 
 #include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/services/KeyValueStore.h"
 #include "tests/game/support/GameHarness.h"
 
@@ -65,6 +66,13 @@ TEST_F(PolicyTest, EveryLaunchStartsFromTheSameSettingsInOrder) {
   // What the player chose is not the launch's business.
   EXPECT_EQ(StoredKeys::kCandle.read(), 5);
   EXPECT_EQ(StoredKeys::kCap.read(), 2);
+}
+
+TEST_F(PolicyTest, EmptiesTheTextureCache) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  ASSERT_NE(cache.addImage(engine::Image{1, 1, {255, 255, 255, 255}}, "left/over.png"), nullptr);
+  launch("Policy");
+  EXPECT_EQ(cache.textureForKey("left/over.png"), nullptr);
 }
 
 TEST_F(PolicyTest, HandsOverToTheSplashPointFourSecondsAfterItsEntry) {

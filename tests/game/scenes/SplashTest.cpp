@@ -8,11 +8,14 @@
 
 #include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/assets/Timeline.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/HttpClient.h"
 #include "promo/PromotionServer.h"
+#include "support/LocalHttpServer.h"
 #include "tests/game/support/GameHarness.h"
 #include "tests/game/support/StalledPromotionServer.h"
 
@@ -77,6 +80,14 @@ TEST_F(SplashTest, StartsThePromotionFromAClearedState) {
                                              PromotionServer::kRulesPath}));
 }
 
+TEST_F(SplashTest, EmptiesTheTextureCacheBeforeItLoadsItsOwn) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  ASSERT_NE(cache.addImage(engine::Image{1, 1, {255, 255, 255, 255}}, "left/over.png"), nullptr);
+  launchSplash();
+  EXPECT_EQ(cache.textureForKey("left/over.png"), nullptr);
+  EXPECT_GT(cache.size(), 0u);
+}
+
 TEST_F(SplashTest, ShowsTheLogoPausedUntilItsEntryAndTheParticleStopped) {
   Splash* splash = launchSplash();
   ASSERT_NE(splash, nullptr);
@@ -134,6 +145,29 @@ TEST_F(SplashTest, AsksForTheMenuFiveSecondsAfterItsCreationAndChangesASecondLat
   } else {
     EXPECT_EQ(runningSceneName(), "Splash");
   }
+}
+
+TEST_F(SplashTest, TheFiveSecondMarkDropsThePromotionTextsStillOnTheirWay) {
+  StalledPromotionServer server;
+  Splash* splash = launchSplash();
+  stepSeconds(5.0);
+  ASSERT_TRUE(splash->nextSceneRequested);
+  // The menu's own requests are not this test's business.
+  splash->stopAllActions();
+  server.release();
+  // A request sent after the answers were let go comes back after them.
+  bool sentinelBack = false;
+  engine::HttpClient::instance().send({"sentinel", server.url("/sentinel")},
+                                      [&](const engine::HttpResponse&) { sentinelBack = true; });
+  engine::stepFramesUntil([&] { return sentinelBack; }, GameHarness::kFrame);
+  ASSERT_TRUE(sentinelBack);
+  for (const auto& event : trace.ofKind("http")) {
+    if (std::get<std::string>(event.field("phase")) == "finish") {
+      EXPECT_EQ(std::get<std::string>(event.field("tag")), "sentinel");
+    }
+  }
+  EXPECT_EQ(StoredKeys::kRulesMetaResponce.read(), "NULL");
+  EXPECT_EQ(StoredKeys::kRulesExitMetaResponce.read(), "NULL");
 }
 
 TEST_F(SplashTest, LoadNextSceneTwiceStartsOneChangeAndLogsOnce) {

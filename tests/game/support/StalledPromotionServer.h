@@ -7,7 +7,7 @@
 #include "support/LocalHttpServer.h"
 
 // The maker's server for as long as it lives: it takes the promotion requests and answers
-// none of them.
+// none of them until released.
 class StalledPromotionServer {
  public:
   StalledPromotionServer()
@@ -29,6 +29,9 @@ class StalledPromotionServer {
   StalledPromotionServer& operator=(const StalledPromotionServer&) = delete;
 
   bool isListening() const { return server_.isListening(); }
+  // Every request held so far, and any later one, gets its answer.
+  void release() { server_.release(); }
+  std::string url(const std::string& path) const { return server_.url(path); }
 
  private:
   engine::LocalHttpServer server_;
