@@ -5,7 +5,9 @@
 
 #include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
+#include "engine/assets/Timeline.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/Splash.h"
 #include "tests/game/support/GameHarness.h"
 #include "tests/game/support/StalledPromotionServer.h"
 
@@ -59,6 +61,29 @@ TEST_F(LaunchSequenceTest, PolicyThenSplashThenTheMenuOnTheStatedSeconds) {
     EXPECT_EQ(runningSceneName(), "MainMenu");
   }
   EXPECT_EQ(scenesTraced(), expected);
+}
+
+TEST_F(LaunchSequenceTest, TheLogoAndItsJingleWaitForTheEndOfTheFade) {
+  constexpr const char* kJingle = "allPubSounds/vexmorrow-games.mp3";
+  launch("Policy");
+  stepFrames(12);
+  Splash* splash = layerAs<Splash>();
+  ASSERT_NE(splash, nullptr);
+  engine::Timeline* timeline = splash->splashTimeline.get();
+  ASSERT_NE(timeline, nullptr);
+  // The fade in runs from 0.4 s to 0.8 s; the logo holds its first frame all through it.
+  stepFrames(11);
+  EXPECT_TRUE(isFading());
+  EXPECT_FALSE(timeline->isPlaying());
+  EXPECT_EQ(timeline->currentFrame(), 0);
+  stepFrames(2);
+  EXPECT_FALSE(isFading());
+  EXPECT_TRUE(timeline->isPlaying());
+  // The jingle a second after the fade ended, at 1.8 s.
+  stepFrames(28);
+  EXPECT_EQ(audio.playCount(kJingle), 0);
+  stepFrames(1);
+  EXPECT_EQ(audio.playCount(kJingle), 1);
 }
 
 TEST_F(LaunchSequenceTest, AFetchStillRunningAtFiveSecondsDoesNotHoldTheMenuBack) {
