@@ -67,21 +67,21 @@ bool ExitDialog::load(engine::Node* parent, Kind kind) {
   return true;
 }
 
-void ExitDialog::showIconSheet(const std::string& imagePath) {
+bool ExitDialog::showIconSheet(const std::string& imagePath) {
   engine::Sprite* left = exitAd0.get();
   engine::Sprite* right = exitAd1.get();
-  if (!left || !right) return;
+  if (!left || !right) return false;
   engine::Texture* sheet = engine::TextureCache::instance().addImage(imagePath);
   if (!sheet) {
-    engine::logMessage(engine::LogPriority::Warn, kTag,
-                       "cannot read the icon sheet %s; the icons keep their pictures",
+    engine::logMessage(engine::LogPriority::Warn, kTag, "cannot read the icon sheet %s",
                        imagePath.c_str());
-    return;
+    return false;
   }
   left->setTexture(sheet);
   right->setTexture(sheet);
   sheetShown_ = true;
   showLayout(exitLayout);
+  return true;
 }
 
 void ExitDialog::showLayout(int layout) {

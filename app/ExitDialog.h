@@ -35,8 +35,9 @@ class ExitDialog {
   // file gives nothing; the members are then null and every call below does nothing.
   bool load(engine::Node* parent, Kind kind);
   bool hasPromotion() const { return exitAd0.get() != nullptr; }
-  // The downloaded sheet on both icons; one that cannot be read leaves their pictures.
-  void showIconSheet(const std::string& imagePath);
+  // The downloaded sheet on both icons. False when there are no icons or the sheet cannot be
+  // read (logged); the icons then keep their pictures.
+  bool showIconSheet(const std::string& imagePath);
   // Row 0 shows apps 0 and 1, row 1 apps 2 and 3.
   void showLayout(int layout);
   // Draws the row with rand() % 2 and shows it.

@@ -76,12 +76,13 @@ void exitMenu::onHttpRequestCompleted(const engine::HttpResponse& response) {
   exitIds = ExitRulesText::parse(exitRulesText).exitIds;
   exitShown = false;
   listenForBackKey();
+  // A sheet that no longer reads counts as never downloaded: icons that do not match the
+  // store pages they open are worse than none.
   const std::string imagePath = StoredKeys::kExitImagePath.read("NULL");
-  if (imagePath == "NULL") {
+  if (imagePath == "NULL" || !dialog.showIconSheet(imagePath)) {
     dialog.load(this, ExitDialog::Kind::Plain);
     return;
   }
-  dialog.showIconSheet(imagePath);
   dialog.showRandomLayout();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -253,9 +254,12 @@ TEST_F(ExitMenuTest, WithoutAnAnswerOrAnImageTheDialogIsPlain) {
   struct Case {
     const char* name;
     int status;
-    const char* imagePath;
+    std::string imagePath;
   };
-  for (const Case& c : {Case{"refused", 404, kSheet}, Case{"no image", 200, "NULL"}}) {
+  const std::string unreadable = folder.path() + "exitImage.png";
+  std::ofstream(unreadable) << "<html>gone</html>";
+  for (const Case& c : {Case{"refused", 404, kSheet}, Case{"no image", 200, "NULL"},
+                        Case{"unreadable image", 200, unreadable}}) {
     SCOPED_TRACE(c.name);
     serveExitRules(c.status);
     StoredKeys::kExitImagePath.write(c.imagePath);
