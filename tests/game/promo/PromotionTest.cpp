@@ -231,17 +231,28 @@ TEST_F(PromotionFetch, ImagesAreDownloadedOncePerProcess) {
   EXPECT_FALSE(StoredKeys::kDownloadExitImageComplete.read());
 }
 
-TEST_F(PromotionFetch, FailedThumbnailKeepsTheOtherTexts) {
-  ServerSetup setup;
-  setup.missingImage = "new";
-  serve(setup);
-  fetch();
-  EXPECT_EQ(StoredKeys::kRulesExitMetaResponce.read(), served(kExitRules));
-  EXPECT_EQ(StoredKeys::kRulesMetaResponce.read(), served(kRules));
-  EXPECT_TRUE(StoredKeys::kDownloadExitImageComplete.read());
-  EXPECT_TRUE(StoredKeys::kDownloadAdImageComplete.read());
-  EXPECT_FALSE(StoredKeys::kDownloadThumbImageComplete.read());
-  EXPECT_EQ(promotion->reportCount, 3);
+TEST_F(PromotionFetch, AFailedImageFallsBackOnlyForItsOwnPart) {
+  struct Case {
+    const char* missingImage;
+    bool exitKept;
+    bool rulesKept;
+  };
+  for (const Case& c :
+       {Case{"new", true, true}, Case{"exit", false, true}, Case{"ad", true, false}}) {
+    SCOPED_TRACE(c.missingImage);
+    promotion->startOver();
+    resetLikeTheSplash();
+    ServerSetup setup;
+    setup.missingImage = c.missingImage;
+    serve(setup);
+    fetch();
+    EXPECT_EQ(StoredKeys::kRulesExitMetaResponce.read(), c.exitKept ? served(kExitRules) : "NULL");
+    EXPECT_EQ(StoredKeys::kRulesMetaResponce.read(), c.rulesKept ? served(kRules) : "NULL");
+    EXPECT_EQ(StoredKeys::kDownloadExitImageComplete.read(), c.exitKept);
+    EXPECT_EQ(StoredKeys::kDownloadAdImageComplete.read(), c.rulesKept);
+    EXPECT_EQ(StoredKeys::kDownloadThumbImageComplete.read(), std::string(c.missingImage) != "new");
+    EXPECT_EQ(promotion->reportCount, 3);
+  }
 }
 
 TEST_F(PromotionFetch, TextsAreCappedAt64KiB) {
