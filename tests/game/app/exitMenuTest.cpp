@@ -126,6 +126,19 @@ TEST_F(ExitMenuTest, CreationFitsTheHostUnderTheBannerAndLoadsThePlainDialog) {
   EXPECT_EQ(panel->localZOrder(), 30);
 }
 
+TEST_F(ExitMenuTest, CreationRefreshesThePromotionBeforeAskingForItsOwnRules) {
+  serveExitRules(200);
+  open();
+  std::vector<std::string> asked;
+  for (const auto& event : trace.ofKind("http")) {
+    if (std::get<std::string>(event.field("phase")) == "start")
+      asked.push_back(std::get<std::string>(event.field("url")));
+  }
+  // The exit image is complete, so the fetch asks only for the rules; the dialog then asks.
+  EXPECT_EQ(asked, (Names{PromotionServer::urlFor(PromotionServer::kRulesPath),
+                          PromotionServer::urlFor(PromotionServer::kExitRulesPath)}));
+}
+
 TEST_F(ExitMenuTest, BackOpensAndBackAgainClosesWithTheBannerBack) {
   HostLikeScene* scene = open();
   exitMenu* panel = scene->panel;
