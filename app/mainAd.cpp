@@ -148,7 +148,10 @@ void mainAd::loadDefault() {
   setScaleY(1.0f);
   StoredKeys::kIsAdShowing.write(true);
   policyShown = true;
-  after(kSlideInDelay, [this] { playPanel("policyInComing"); });
+  // A back press in the meantime has closed it already.
+  after(kSlideInDelay, [this] {
+    if (policyShown) playPanel("policyInComing");
+  });
 }
 
 void mainAd::applyRules() {

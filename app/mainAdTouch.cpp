@@ -163,11 +163,13 @@ void mainAd::openPrivacyNotice() {
 }
 
 void mainAd::closePrivacyNotice() {
+  const bool wasShown = policyShown;
   disableSceneTouch();
   restorePrivacyButton();
   setShown(policyLink, false);
   policyShown = false;
-  playPanel("policyOutGoing");
+  // A notice that is not up would flash back across the menu as it slid out again.
+  if (wasShown) playPanel("policyOutGoing");
   after(kTransitionSeconds, [this] {
     enableSceneTouch();
     StoredKeys::kIsAdShowing.write(false);

@@ -9,8 +9,10 @@
 #include "app/StoredKeys.h"
 #include "engine/assets/Timeline.h"
 #include "engine/base/Initialized.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "promo/PromotionServer.h"
 #include "tests/game/support/GameHarness.h"
@@ -406,6 +408,51 @@ TEST_F(MainAdTest, WithoutRulesBackFirstClosesTheNoticeThenOpensThePlainDialog) 
   EXPECT_TRUE(onScreen(panel->exitDialog.exitPanelText.get()));
 }
 
+// Each case spends its first presses on a notice that is already away (or never came):
+// they must not bring it back, and the press after them opens the dialog.
+TEST_F(MainAdTest, BackPressesSpentOnANoticeThatIsAwayLeaveItAway) {
+  struct Case {
+    const char* name;
+    std::string rules;
+    unsigned downloads;
+    int pressesSpent;
+  };
+  const Case cases[] = {
+      {"closed notice, exit images", "NULL", kExit, 2},
+      {"remote notice without its ad", rulesWith("off", "on"), kNone, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fetched(c.rules, c.downloads);
+    mainAd* panel = open();
+    ASSERT_NE(panel, nullptr);
+    stepSeconds(1.0);
+    for (int press = 0; press < c.pressesSpent; ++press) {
+      const bool wasUp = onScreen(notice(panel));
+      keyBack();
+      EXPECT_FALSE(panel->exitShown);
+      for (int frame = 0; frame < 20; ++frame) {
+        stepFrames(1);
+        if (!wasUp) EXPECT_FALSE(onScreen(notice(panel))) << press << " " << frame;
+      }
+    }
+    EXPECT_FALSE(StoredKeys::kIsAdShowing.read());
+    keyBack();
+    EXPECT_TRUE(panel->exitShown);
+  }
+}
+
+TEST_F(MainAdTest, ABackPressBeforeTheNoticeSlidesInKeepsItAway) {
+  fetched("NULL", kNone);
+  mainAd* panel = show();
+  ASSERT_NE(panel, nullptr);
+  stepFrames(1);
+  keyBack();
+  stepSeconds(1.0);
+  EXPECT_FALSE(panel->policyShown);
+  EXPECT_FALSE(onScreen(notice(panel)));
+}
+
 // With the images downloaded the notice is closed by the exit-dialog rule; the menu must
 // take touches again afterwards, and the dialog opens only on the next press.
 TEST_F(MainAdTest, BackOverTheRemoteNoticeClosesItAndGivesTheMenuBack) {
@@ -441,8 +488,11 @@ TEST_F(MainAdTest, ThePrivacyButtonOpensTheNoticeWhoseLinkOpensThePrivacyPage) {
   stepSeconds(1.0);
   ASSERT_TRUE(onScreen(notice(panel)));
 
+  const int linkOpacity = panel->policyLink->opacity();
   tapOn(panel->policyLink);
   EXPECT_EQ(lastUrl(), kPrivacyPage);
+  EXPECT_TRUE(log.contains("current opacity = " + std::to_string(linkOpacity)));
+  EXPECT_TRUE(log.contains("me clicked"));
   EXPECT_FALSE(panel->policyLink->isVisible());
   EXPECT_FALSE(panel->policyShown);
   EXPECT_TRUE(panel->privacyButton->isVisible());
@@ -490,6 +540,123 @@ TEST_F(MainAdTest, APromotedAppOfTheExitDialogOpensTheAppOfItsRow) {
   EXPECT_EQ(sent("hideAd"), 2);
   stepSeconds(0.6);
   EXPECT_TRUE(host->menu->isEnabled());
+}
+
+TEST_F(MainAdTest, OnlyTheReleaseOfBackOrBackspaceOpensTheDialog) {
+  const std::pair<engine::KeyCode, bool> keys[] = {
+      {engine::KeyCode::Back, true},
+      {engine::KeyCode::Backspace, true},
+      {engine::KeyCode::Return, false},
+  };
+  for (const auto& [key, opens] : keys) {
+    SCOPED_TRACE(static_cast<int>(key));
+    fetched(rulesWith("on", "on"), kNone);
+    mainAd* panel = open();
+    ASSERT_NE(panel, nullptr);
+    engine::SceneManager::instance().handleKey(key, true);
+    EXPECT_FALSE(panel->exitShown);
+    engine::SceneManager::instance().handleKey(key, false);
+    EXPECT_EQ(panel->exitShown, opens);
+  }
+}
+
+TEST_F(MainAdTest, ThePromotionDialogNeedsItsImagesItsAnswerAndItsSheet) {
+  struct Case {
+    const char* name;
+    unsigned downloads;
+    int status;
+    bool sheetPath;
+    bool promotion;
+  };
+  const Case cases[] = {
+      {"all there", kExit, 200, true, true},
+      {"no exit images", kNone, 200, true, false},
+      {"failed answer", kExit, 404, true, false},
+      {"no sheet", kExit, 200, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    status = c.status;
+    fetched("NULL", c.downloads);
+    if (!c.sheetPath) StoredKeys::kExitImagePath.write("NULL");
+    mainAd* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->exitDialog.exitPanelText.get(), nullptr);
+    EXPECT_NE(panel->exitDialog.exitNo.get(), nullptr);
+    EXPECT_EQ(panel->exitDialog.exitRate.get() != nullptr, c.promotion);
+    EXPECT_EQ(panel->exitDialog.hasPromotion(), c.promotion);
+  }
+}
+
+TEST_F(MainAdTest, TheDialogButtonsCloseItAndOpenTheirPage) {
+  struct Case {
+    const char* name;
+    engine::WeakHandle<engine::Node> ExitDialog::*button;
+    const char* rowZero;
+    const char* rowOne;
+  };
+  const std::string store = "market://details?id=";
+  const Case cases[] = {
+      {"no", &ExitDialog::exitNo, "", ""},
+      {"rate us", &ExitDialog::exitRate, "com.vexmorrow.TumbleberryGala",
+       "com.vexmorrow.TumbleberryGala"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    urls.urls.clear();
+    platform.messages.clear();
+    fetched(rulesWith("on", "on"), kExit);
+    mainAd* panel = open();
+    ASSERT_NE(panel, nullptr);
+    keyBack();
+    stepSeconds(1.0);
+    host->setScaleY(0.9f);
+    const char* expected = panel->exitDialog.exitLayout == 1 ? c.rowOne : c.rowZero;
+    tapOn((panel->exitDialog.*c.button).get());
+    EXPECT_EQ(lastUrl(), *expected ? store + expected : "");
+    EXPECT_FALSE(panel->exitShown);
+    EXPECT_EQ(sent("hideAd"), 2);
+    EXPECT_EQ(host->scaleY(), 1.0f);
+    EXPECT_FALSE(host->menu->isEnabled());
+    stepSeconds(0.6);
+    EXPECT_TRUE(host->menu->isEnabled());
+    EXPECT_FALSE(onScreen(panel->exitDialog.exitPanelText.get()));
+  }
+}
+
+// Back closes the dialog; the banner goes (and the layer is unsquashed) only where the
+// game does not show one: on the main menu from the start, or over the ad loader.
+TEST_F(MainAdTest, BackClosingTheDialogHidesTheBannerOnlyOnTheMenuOrOverTheLoader) {
+  struct Case {
+    bool onMainAtCreation;
+    bool onLoadingAtClose;
+    bool hides;
+  };
+  const Case cases[] = {
+      {false, false, false},
+      {true, false, true},
+      {false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.onMainAtCreation) + std::to_string(c.onLoadingAtClose));
+    platform.messages.clear();
+    fetched(rulesWith("on", "on"), kNone);
+    StoredKeys::kIsOnMain.write(c.onMainAtCreation);
+    StoredKeys::kIsOnLoading.write(false);
+    mainAd* panel = open();
+    ASSERT_NE(panel, nullptr);
+    StoredKeys::kIsOnMain.write(!c.onMainAtCreation);
+    keyBack();
+    stepSeconds(1.0);
+    ASSERT_TRUE(panel->exitShown);
+    StoredKeys::kIsOnLoading.write(c.onLoadingAtClose);
+    host->setScaleY(0.9f);
+    keyBack();
+    EXPECT_FALSE(panel->exitShown);
+    EXPECT_EQ(panel->isOnLoadingCopy, c.onLoadingAtClose);
+    EXPECT_EQ(sent("hideAd"), c.hides ? 2 : 1);
+    EXPECT_EQ(host->scaleY(), c.hides ? 1.0f : 0.9f);
+  }
 }
 
 TEST_F(MainAdTest, YesInTheExitDialogEndsTheProcessWithStatusZero) {
