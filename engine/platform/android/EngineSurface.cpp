@@ -24,6 +24,8 @@ bool EngineSurface::init(Size surfacePixels) {
                surfacePixels.width, surfacePixels.height);
     return false;
   }
+  // A recreated surface may come with a new thread of its own.
+  gameThread_ = std::this_thread::get_id();
   SceneManager& manager = SceneManager::instance();
   if (View* view = manager.view()) view->setFrameSize(surfacePixels);
   if (launched_) return true;
@@ -53,7 +55,7 @@ bool EngineSurface::init(Size surfacePixels) {
 
 bool EngineSurface::frame() {
   SceneManager& manager = SceneManager::instance();
-  if (!launched_ || manager.isMainLoopEnded()) return false;
+  if (!launched_ || !isOnGameThread("a frame") || manager.isMainLoopEnded()) return false;
   manager.stepFrame(nextFrameSeconds());
   return !manager.isMainLoopEnded();
 }
@@ -67,10 +69,20 @@ double EngineSurface::nextFrameSeconds() {
   return std::clamp(elapsed, 0.0, kMaxFrameSeconds);
 }
 
-bool EngineSurface::acceptsInput(const char* what) const {
-  if (launched_) return true;
-  logMessage(LogPriority::Warn, "surface", "%s before the launch is ignored", what);
+bool EngineSurface::isOnGameThread(const char* what) const {
+  if (std::this_thread::get_id() == gameThread_) return true;
+  // The game's state is the game loop's alone; a call from elsewhere would race with it.
+  logMessage(LogPriority::Error, "surface",
+             "%s from a thread other than the game loop's is ignored", what);
   return false;
+}
+
+bool EngineSurface::acceptsInput(const char* what) const {
+  if (!launched_) {
+    logMessage(LogPriority::Warn, "surface", "%s before the launch is ignored", what);
+    return false;
+  }
+  return isOnGameThread(what);
 }
 
 void EngineSurface::touchBegan(int id, Vec2 pixel) {
@@ -113,27 +125,36 @@ void EngineSurface::cancelTouches() {
 bool EngineSurface::keyDown(int platformKey, int repeatCount) {
   const KeyCode key = keyCodeForAndroidKey(platformKey);
   if (key == KeyCode::None || !acceptsInput("a key")) return false;
-  if (repeatCount == 0) SceneManager::instance().handleKey(key, true);
+  if (repeatCount > 0) return true;
+  keysDown_.insert(platformKey);
+  SceneManager::instance().handleKey(key, true);
   return true;
 }
 
 bool EngineSurface::keyUp(int platformKey) {
   const KeyCode key = keyCodeForAndroidKey(platformKey);
   if (key == KeyCode::None || !acceptsInput("a key")) return false;
-  SceneManager::instance().handleKey(key, false);
+  // A release whose press the game never heard (before the launch, before a pause) would
+  // act on a key the player pressed elsewhere.
+  if (keysDown_.erase(platformKey) > 0) SceneManager::instance().handleKey(key, false);
   return true;
 }
 
+bool EngineSurface::takesKey(int platformKey) {
+  return keyCodeForAndroidKey(platformKey) != KeyCode::None;
+}
+
 void EngineSurface::pause() {
-  if (!launched_ || paused_) return;
+  if (!launched_ || paused_ || !isOnGameThread("a pause")) return;
   paused_ = true;
   cancelTouches();
+  keysDown_.clear();
   if (Application* application = Application::instance())
     application->applicationDidEnterBackground();
 }
 
 void EngineSurface::resume() {
-  if (!launched_ || !paused_) return;
+  if (!launched_ || !paused_ || !isOnGameThread("a resume")) return;
   paused_ = false;
   // The time spent in the background is not game time.
   lastFrameTime_ = -1;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -10,7 +13,8 @@ namespace engine {
 // The engine as a platform's drawing surface drives it (Android's GL view, or a JVM test):
 // the first surface launches the registered application, then one frame per call, touches in
 // surface pixels (origin top left), the platform's key codes, pause and resume. Every call
-// comes on the thread that runs the game loop.
+// comes on the thread that runs the game loop: the one that last called init; calls from any
+// other thread are logged and ignored.
 class EngineSurface {
  public:
   static constexpr const char* kViewName = "surface";
@@ -42,17 +46,23 @@ class EngineSurface {
   void touchesCancelled(const std::vector<TouchPoint>& touches);
 
   // True when the engine takes the key, so the platform must not act on it as well. Held
-  // keys repeat; only the first press reaches the game.
+  // keys repeat; only the first press reaches the game, and a release only after its press.
   bool keyDown(int platformKey, int repeatCount);
   bool keyUp(int platformKey);
+  // Whether the engine has a use for the key (keyDown and keyUp take it once launched), on
+  // any thread: the platform's key handlers answer at once while the key waits for the game
+  // loop's thread.
+  static bool takesKey(int platformKey);
 
-  // The game leaves the screen: touches still down are cancelled, the application hears
-  // of it and stops its frame loop. Repeated calls are one.
+  // The game leaves the screen: touches still down are cancelled, held keys are forgotten
+  // (their releases do not reach the game), the application hears of it and stops its frame
+  // loop. Repeated calls are one.
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
 
  private:
+  bool isOnGameThread(const char* what) const;
   bool acceptsInput(const char* what) const;
   double nextFrameSeconds();
   void cancelTouches();
@@ -63,6 +73,9 @@ class EngineSurface {
   // Negative until the first frame after a launch or a resume.
   double lastFrameTime_ = -1;
   std::map<int, Vec2> touchesDown_;
+  std::set<int> keysDown_;
+  // Atomic, so that the check itself is sound on a stray thread.
+  std::atomic<std::thread::id> gameThread_;
 };
 
 }  // namespace engine

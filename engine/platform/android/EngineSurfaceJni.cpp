@@ -105,6 +105,11 @@ extern "C" JNIEXPORT jboolean JNICALL Java_engine_android_EngineSurface_keyUp(JN
   return surface().keyUp(keyCode) ? JNI_TRUE : JNI_FALSE;
 }
 
+extern "C" JNIEXPORT jboolean JNICALL Java_engine_android_EngineSurface_takesKey(JNIEnv*, jclass,
+                                                                                 jint keyCode) {
+  return engine::EngineSurface::takesKey(keyCode) ? JNI_TRUE : JNI_FALSE;
+}
+
 extern "C" JNIEXPORT void JNICALL Java_engine_android_EngineSurface_pause(JNIEnv*, jclass) {
   surface().pause();
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -149,12 +150,16 @@ TEST_F(EngineSurfaceTest, KeysArriveOnceAsEngineKeysAndUnknownOnesAreLeftToThePl
   EXPECT_FALSE(surface.keyDown(4, 0));
   ASSERT_TRUE(surface.init({1080, 1920}));
   listen();
+  // The press of this back key came before the launch: its release is no news to the game.
+  EXPECT_TRUE(surface.keyUp(4));
   EXPECT_TRUE(surface.keyDown(4, 0));
   EXPECT_TRUE(surface.keyDown(4, 1));
   EXPECT_TRUE(surface.keyUp(4));
   EXPECT_FALSE(surface.keyDown(24, 0));
   EXPECT_FALSE(surface.keyUp(24));
   EXPECT_EQ(heard, (std::vector<std::string>{"pressed 6", "released 6"}));
+  EXPECT_TRUE(EngineSurface::takesKey(4));
+  EXPECT_FALSE(EngineSurface::takesKey(24));
 }
 
 TEST_F(EngineSurfaceTest, PauseCancelsTouchesAndStopsTheGameUntilResumed) {
@@ -162,12 +167,16 @@ TEST_F(EngineSurfaceTest, PauseCancelsTouchesAndStopsTheGameUntilResumed) {
   surface.setSteppedClock(true);
   listen();
   surface.touchBegan(0, {540, 960});
+  surface.keyDown(4, 0);
   surface.pause();
   surface.pause();
   EXPECT_TRUE(surface.isPaused());
-  EXPECT_EQ(heard, (std::vector<std::string>{"began 0 320,480", "cancelled 0 320,480"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"began 0 320,480", "pressed 6", "cancelled 0 320,480"}));
+  // Lifting the finger or the key after coming back does nothing.
   surface.touchEnded(0, {540, 960});
-  EXPECT_EQ(heard.size(), 2u);
+  surface.keyUp(4);
+  EXPECT_EQ(heard.size(), 3u);
 
   SceneManager& manager = SceneManager::instance();
   EXPECT_TRUE(surface.frame());
@@ -178,6 +187,37 @@ TEST_F(EngineSurfaceTest, PauseCancelsTouchesAndStopsTheGameUntilResumed) {
   EXPECT_TRUE(surface.frame());
   EXPECT_EQ(manager.frameCount(), 1u);
   EXPECT_EQ(application->calls, (std::vector<std::string>{"launch", "background", "foreground"}));
+}
+
+TEST_F(EngineSurfaceTest, OnlyTheThreadOfTheLastInitDrivesTheGame) {
+  ASSERT_TRUE(surface.init({1080, 1920}));
+  surface.setSteppedClock(true);
+  listen();
+  LogRecorder log;
+  bool framed = true;
+  std::thread stray([&] {
+    framed = surface.frame();
+    surface.touchBegan(0, {540, 960});
+    surface.keyDown(4, 0);
+    surface.pause();
+  });
+  stray.join();
+  EXPECT_FALSE(framed);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(surface.isPaused());
+  EXPECT_EQ(SceneManager::instance().frameCount(), 0u);
+  EXPECT_TRUE(log.contains("a touch from a thread other than the game loop's is ignored"));
+
+  // A recreated surface brings its own thread, which takes over.
+  std::thread recreated([&] {
+    framed = surface.init({720, 1280}) && surface.frame();
+    surface.touchBegan(0, {360, 640});
+  });
+  recreated.join();
+  EXPECT_TRUE(framed);
+  EXPECT_EQ(heard, std::vector<std::string>{"began 0 320,480"});
+  EXPECT_FALSE(surface.frame());
+  EXPECT_EQ(SceneManager::instance().frameCount(), 1u);
 }
 
 }  // namespace

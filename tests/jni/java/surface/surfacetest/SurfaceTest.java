@@ -92,7 +92,7 @@ public final class SurfaceTest {
     expect("no timed close", List.of(), AndroidNDKHelper.takeMessages());
   }
 
-  private static void touchesAndKeys() {
+  private static void touchesAndKeys() throws InterruptedException {
     heard();
     EngineSurface.touchBegan(0, 540, 960);
     EngineSurface.touchesMoved(new int[] {0, 3}, new float[] {108, 5}, new float[] {192, 5});
@@ -102,9 +102,26 @@ public final class SurfaceTest {
     expect("back down", true, EngineSurface.keyDown(kKeyBack, 0));
     expect("back held", true, EngineSurface.keyDown(kKeyBack, 1));
     expect("back up", true, EngineSurface.keyUp(kKeyBack));
-    expect("delete", true, EngineSurface.keyUp(kKeyDelete));
+    expect("stray back up", true, EngineSurface.keyUp(kKeyBack));
+    expect("delete down", true, EngineSurface.keyDown(kKeyDelete, 0));
+    expect("delete up", true, EngineSurface.keyUp(kKeyDelete));
     expect("volume", false, EngineSurface.keyDown(kKeyVolumeUp, 0));
-    expect("keys", "pressed 6;released 6;released 7;", heard());
+    expect("keys", "pressed 6;released 6;pressed 7;released 7;", heard());
+
+    // The UI thread: it may ask which keys are the game's, but its touches do not count.
+    boolean[] taken = new boolean[2];
+    Thread ui =
+        new Thread(
+            () -> {
+              taken[0] = EngineSurface.takesKey(kKeyBack);
+              taken[1] = EngineSurface.takesKey(kKeyVolumeUp);
+              EngineSurface.touchBegan(2, 540, 960);
+            });
+    ui.start();
+    ui.join();
+    expect("back is the game's", true, taken[0]);
+    expect("volume is the platform's", false, taken[1]);
+    expect("touch from the UI thread", "", heard());
   }
 
   private static void pauseAndResume() {

@@ -1,9 +1,10 @@
 package engine.android;
 
 // The engine's native side as the platform's drawing surface drives it. The library that
-// holds the engine must be loaded first, and every method must be called on the thread that
-// runs the game loop: on Android the GL thread, so touches and keys from the UI thread are
-// queued there (GLSurfaceView.queueEvent).
+// holds the engine must be loaded first, and every method but takesKey must be called on the
+// thread that runs the game loop, the one that last called init: on Android the GL thread,
+// so touches and keys from the UI thread are queued there (GLSurfaceView.queueEvent). Calls
+// from another thread are logged and ignored.
 public final class EngineSurface {
   private EngineSurface() {}
 
@@ -34,6 +35,10 @@ public final class EngineSurface {
   public static native boolean keyDown(int keyCode, int repeatCount);
 
   public static native boolean keyUp(int keyCode);
+
+  // Whether the game has a use for the key, safe on any thread: onKeyDown and onKeyUp answer
+  // it at once on the UI thread and queue keyDown or keyUp for the GL thread.
+  public static native boolean takesKey(int keyCode);
 
   // The activity's onPause and onResume.
   public static native void pause();
