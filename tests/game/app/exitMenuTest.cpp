@@ -239,6 +239,25 @@ TEST_F(ExitMenuTest, ThePromotionDialogOpensTheStorePageOfTheRowShown) {
                            "market://details?id=com.vexmorrow.TumbleberryGala"}));
 }
 
+TEST_F(ExitMenuTest, EachOpeningDrawsTheRowOfIconsAgain) {
+  serveExitRules(200);
+  StoredKeys::kExitImagePath.write(kSheet);
+  exitMenu* panel = open()->panel;
+  waitUntilReady(panel);
+  ASSERT_TRUE(panel->dialog.hasPromotion());
+  int opensPerRow[2] = {0, 0};
+  for (int open = 0; open < 24; ++open) {
+    keyBack();
+    const int layout = panel->dialog.exitLayout;
+    ASSERT_TRUE(layout == 0 || layout == 1);
+    ++opensPerRow[layout];
+    EXPECT_FLOAT_EQ(panel->dialog.exitAd0.get()->textureRect().origin.y, 200.0f * layout);
+    keyBack();
+  }
+  EXPECT_GT(opensPerRow[0], 0);
+  EXPECT_GT(opensPerRow[1], 0);
+}
+
 TEST_F(ExitMenuTest, TapsAndTheBackKeyDoNothingWhileTheDialogLoads) {
   serveExitRules(200, true);
   StoredKeys::kExitImagePath.write(kSheet);
