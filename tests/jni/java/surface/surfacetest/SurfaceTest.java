@@ -99,6 +99,14 @@ public final class SurfaceTest {
     EngineSurface.touchEnded(0, 108, 192);
     expect("touch", "began 320,480;moved 64,864;ended 64,864;", heard());
 
+    // Arrays the platform got wrong: missing ones are dropped, unequal ones cut to the shortest.
+    EngineSurface.touchBegan(0, 540, 960);
+    EngineSurface.touchesMoved(null, new float[] {1}, new float[] {1});
+    EngineSurface.touchesMoved(new int[0], new float[0], new float[0]);
+    EngineSurface.touchesMoved(new int[] {0, 1}, new float[] {108}, new float[] {192, 5});
+    EngineSurface.touchesCancelled(new int[] {0}, new float[] {108, 1}, new float[] {192});
+    expect("uneven arrays", "began 320,480;moved 64,864;cancelled 64,864;", heard());
+
     expect("back down", true, EngineSurface.keyDown(kKeyBack, 0));
     expect("back held", true, EngineSurface.keyDown(kKeyBack, 1));
     expect("back up", true, EngineSurface.keyUp(kKeyBack));
