@@ -79,7 +79,9 @@ bool mainAd::init(engine::Menu* menu, engine::Layer* layer) {
   setTouchEnabled(true);
   loadPanel();
   if (!adDownloaded) hideImage(adImage);
-  if (!thumbDownloaded) hideImage(newApps);
+  // The badge waits for the rules even with its sheet downloaded: only they name its apps,
+  // and without them it would show the bundled picture and open nothing.
+  hideImage(newApps);
   after(kTouchLockSeconds, [] { enableSceneTouch(); });
 
   rulesText = StoredKeys::kRulesMetaResponce.read(kNothingReceived);

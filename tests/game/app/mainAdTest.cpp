@@ -355,7 +355,20 @@ TEST_F(MainAdTest, WithoutRulesOnlyThePrivacyNoticeSlidesIn) {
     stepSeconds(1.0);
     EXPECT_TRUE(onScreen(notice(panel)));
     EXPECT_FALSE(onScreen(panel->adImage));
+    EXPECT_FALSE(panel->newApps->isVisible());
   }
+}
+
+TEST_F(MainAdTest, ABadgeWhoseSheetNeverArrivedStaysHidden) {
+  fetched(rulesWith("on", "off"), kAd | kThumb);
+  StoredKeys::kNewImagePath.write("NULL");
+  mainAd* panel = show();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->newApps->isVisible());
+  engine::stepFramesUntil([this] { return finishedRequests() == startedRequests(); }, kFrame);
+  stepSeconds(1.0);
+  EXPECT_FALSE(panel->newApps->isVisible());
+  EXPECT_TRUE(onScreen(panel->adImage));
 }
 
 TEST_F(MainAdTest, BackClosesTheAdThenOpensAndClosesTheExitDialog) {
