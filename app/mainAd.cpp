@@ -255,10 +255,9 @@ void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
   exitShown = false;
   listenForBackKey();
   const std::string exitImagePath = StoredKeys::kExitImagePath.read(kNothingReceived);
-  if (exitImagePath == kNothingReceived) {
+  // Icons that kept the file's pictures would not match the store pages they open.
+  if (exitImagePath == kNothingReceived || !exitDialog.showIconSheet(exitImagePath)) {
     exitDialog.load(this, ExitDialog::Kind::Plain);
-  } else {
-    exitDialog.showIconSheet(exitImagePath);
   }
 }
 

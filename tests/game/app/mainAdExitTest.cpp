@@ -171,25 +171,27 @@ TEST_F(MainAdExitTest, OnlyTheReleaseOfBackOrBackspaceOpensTheDialog) {
   }
 }
 
-TEST_F(MainAdExitTest, ThePromotionDialogNeedsItsImagesItsAnswerAndItsSheet) {
+TEST_F(MainAdExitTest, ThePromotionDialogNeedsItsImagesItsAnswerAndAReadableSheet) {
   struct Case {
     const char* name;
     unsigned downloads;
     int status;
-    bool sheetPath;
+    // Stored in place of the downloaded sheet's path when set.
+    const char* storedSheet;
     bool promotion;
   };
   const Case cases[] = {
-      {"all there", kExit, 200, true, true},
-      {"no exit images", kNone, 200, true, false},
-      {"failed answer", kExit, 404, true, false},
-      {"no sheet", kExit, 200, false, false},
+      {"all there", kExit, 200, nullptr, true},
+      {"no exit images", kNone, 200, nullptr, false},
+      {"failed answer", kExit, 404, nullptr, false},
+      {"no sheet", kExit, 200, "NULL", false},
+      {"unreadable sheet", kExit, 200, "/nowhere/exitImage.png", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     status = c.status;
     fetched("NULL", c.downloads);
-    if (!c.sheetPath) StoredKeys::kExitImagePath.write("NULL");
+    if (c.storedSheet) StoredKeys::kExitImagePath.write(c.storedSheet);
     mainAd* panel = open();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->exitDialog.exitPanelText.get(), nullptr);
