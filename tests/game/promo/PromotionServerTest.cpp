@@ -6,7 +6,7 @@ namespace {
 
 class PromotionServerTest : public testing::Test {
  protected:
-  void TearDown() override { PromotionServer::setBaseUrl(""); }
+  void TearDown() override { PromotionServer::setBaseUrl(BUILD_PROMOTION_BASE_URL); }
 };
 
 TEST_F(PromotionServerTest, AppendsThePathToTheBase) {
@@ -23,9 +23,9 @@ TEST_F(PromotionServerTest, AppendsThePathToTheBase) {
   }
 }
 
-TEST_F(PromotionServerTest, BuildWithoutSettingsHasNoServer) {
-  EXPECT_EQ(PromotionServer::baseUrl(), "");
-  EXPECT_EQ(PromotionServer::privacyPageUrl(), "");
+TEST_F(PromotionServerTest, StartsWithTheAddressesTheBuildNames) {
+  EXPECT_EQ(PromotionServer::baseUrl(), BUILD_PROMOTION_BASE_URL);
+  EXPECT_EQ(PromotionServer::privacyPageUrl(), BUILD_PRIVACY_PAGE_URL);
 }
 
 }  // namespace
