@@ -6,6 +6,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/SceneFileLoader.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/assets/Timeline.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
@@ -50,6 +51,16 @@ void hideImage(engine::Node* image) {
   if (!image) return;
   image->setVisible(false);
   image->setOpacity(0);
+}
+
+// A downloaded picture that cannot be read leaves its part hidden, as one that never came.
+engine::Texture* readPicture(const std::string& path) {
+  engine::Texture* picture = engine::TextureCache::instance().addImage(path);
+  if (!picture) {
+    engine::logMessage(engine::LogPriority::Warn, kTag, "cannot read %s; that part stays hidden",
+                       path.c_str());
+  }
+  return picture;
 }
 
 bool succeeded(const engine::HttpResponse& response) {
@@ -186,7 +197,9 @@ void mainAd::applyFlagTables() {
   }
   const std::string adImagePath = StoredKeys::kAdImagePath.read(kNothingReceived);
   if (!adDownloaded || adImagePath == kNothingReceived) return;
-  if (adImage) adImage->setTexture(adImagePath);
+  engine::Texture* picture = readPicture(adImagePath);
+  if (!picture) return;
+  if (adImage) adImage->setTexture(picture);
   enableSceneTouch();
   after(kSlideInDelay, [this] {
     if (rulesFlagA && rulesFlagB) return;
@@ -201,7 +214,9 @@ void mainAd::applyFlagTables() {
 
 void mainAd::showNewApps(const std::string& imagePath) {
   if (!newApps) return;
-  newApps->setTexture(imagePath);
+  engine::Texture* sheet = readPicture(imagePath);
+  if (!sheet) return;
+  newApps->setTexture(sheet);
   newAppIndex = 0;
   showNewAppIcon();
   newApps->setVisible(true);

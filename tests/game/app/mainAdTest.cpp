@@ -186,16 +186,31 @@ TEST_F(MainAdTest, WithoutRulesOnlyThePrivacyNoticeSlidesIn) {
   }
 }
 
-TEST_F(MainAdTest, ABadgeWhoseSheetNeverArrivedStaysHidden) {
-  fetched(rulesWith("on", "off"), kAd | kThumb);
-  StoredKeys::kNewImagePath.write("NULL");
-  mainAd* panel = show();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_FALSE(panel->newApps->isVisible());
-  engine::stepFramesUntil([this] { return finishedRequests() == startedRequests(); }, kFrame);
-  stepSeconds(1.0);
-  EXPECT_FALSE(panel->newApps->isVisible());
-  EXPECT_TRUE(onScreen(panel->adImage));
+TEST_F(MainAdTest, APartWhosePictureIsMissingOrUnreadableStaysHidden) {
+  struct Case {
+    const char* name;
+    const TextKey& path;
+    const char* stored;
+    bool badge;
+    bool ad;
+  };
+  const Case cases[] = {
+      {"no badge sheet", StoredKeys::kNewImagePath, "NULL", false, true},
+      {"unreadable badge sheet", StoredKeys::kNewImagePath, "/nowhere/newImage.png", false, true},
+      {"unreadable house ad", StoredKeys::kAdImagePath, "/nowhere/adImage.png", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fetched(rulesWith("on", "off"), kAd | kThumb);
+    c.path.write(c.stored);
+    mainAd* panel = show();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->newApps->isVisible());
+    engine::stepFramesUntil([this] { return finishedRequests() == startedRequests(); }, kFrame);
+    stepSeconds(1.0);
+    EXPECT_EQ(panel->newApps->isVisible(), c.badge);
+    EXPECT_EQ(onScreen(panel->adImage), c.ad);
+  }
 }
 
 TEST_F(MainAdTest, ThePrivacyButtonOpensTheNoticeWhoseLinkOpensThePrivacyPage) {
