@@ -88,8 +88,9 @@ void Coins::buildDigits() {
   frameCache->addSpriteFramesWithFile(assetDir + "text/countPlist.plist");
   for (int value = 0; value < 10; ++value) {
     for (int row = 0; row < kDigitRows; ++row) {
-      engine::Sprite* digit =
-          engine::Sprite::createWithSpriteFrameName("c" + std::to_string(value) + ".png");
+      std::string frameName = "c0.png";
+      frameName[1] = static_cast<char>('0' + value);
+      engine::Sprite* digit = engine::Sprite::createWithSpriteFrameName(frameName);
       digit->setPosition(digitHomePosition(row));
       digit->setOpacity(0);
       coinPopup->addChild(digit, 2);
