@@ -31,10 +31,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAllActions() {
-  for (Entry* entry : entries_) {
+  // The list is compacted once at the end: stopping an action may add or drop entries, and a
+  // compaction inside the loop would pull entries from under it.
+  const bool wasUpdating = updating_;
+  updating_ = true;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry* entry = entries_[i];
     if (!entry->removed) removeAllActionsFromTarget(entry->target);
   }
-  compact();
+  updating_ = wasUpdating;
+  if (!updating_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
@@ -48,6 +50,25 @@ TEST_F(ActionManagerTest, ALongRepeatOfAFloatDurationEndsOnItsNominalFrame) {
   stepFrames(1);
   EXPECT_TRUE(done);
   EXPECT_EQ(passes, 2000);
+}
+
+// The scene manager's reset goes through every target at once; each one's removal used to
+// compact the list under the loop.
+TEST_F(ActionManagerTest, RemovingAllActionsStopsEveryTargetAndLetsEachGo) {
+  ActionManager manager;
+  std::vector<RefPtr<Node>> targets;
+  for (int i = 0; i < 5; ++i) {
+    targets.emplace_back(addNode());
+    manager.addAction(RepeatForever::create(MoveBy::create(1, {1, 0})), targets.back().get(),
+                      false);
+  }
+  std::vector<unsigned> held;
+  for (const RefPtr<Node>& target : targets) held.push_back(target->referenceCount());
+  manager.removeAllActions();
+  for (size_t i = 0; i < targets.size(); ++i) {
+    EXPECT_EQ(manager.numberOfRunningActionsInTarget(targets[i].get()), 0u) << i;
+    EXPECT_EQ(targets[i]->referenceCount(), held[i] - 1) << i;
+  }
 }
 
 }  // namespace
