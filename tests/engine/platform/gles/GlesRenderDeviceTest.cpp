@@ -1,0 +1,141 @@
+#include "engine/platform/gles/GlesRenderDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/gles/GlesDeviceFixture.h"
+
+namespace engine {
+namespace {
+
+using GlesRenderDeviceTest = GlesDeviceFixture;
+
+TEST_F(GlesRenderDeviceTest, UploadsRgbaBytesTopRowFirstAndReadsThemBackTheSameWay) {
+  // Top row red, green; bottom row blue, half-transparent white.
+  Image image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}};
+  const RenderDevice::TextureId texture = gles_->createTexture(image);
+  ASSERT_NE(texture, 0u);
+  gles_->clear({0, 0, 0, 255});
+  drawQuad(*gles_, texture, BlendMode::Opaque, quad(0, 0, 64, 48));
+  const Image out = readPixels(*gles_);
+  ASSERT_EQ(out.width, 64);
+  ASSERT_EQ(out.height, 48);
+  EXPECT_EQ(out.pixel(1, 1), 0xff0000ffu);
+  EXPECT_EQ(out.pixel(62, 1), 0x00ff00ffu);
+  EXPECT_EQ(out.pixel(1, 46), 0x0000ffffu);
+  EXPECT_EQ(out.pixel(62, 46), 0xffffff80u);
+  EXPECT_EQ(gles_->outputSize(), kPixels);
+}
+
+TEST_F(GlesRenderDeviceTest, VertexColoursModulateAndBlendModesMixWithWhatIsBelow) {
+  struct Case {
+    BlendMode blend;
+    Color4B below;
+    Color4B drawn;
+    uint32_t expected;  // over a white texture and over no texture
+  };
+  const Case cases[] = {
+      {BlendMode::Alpha, {0, 0, 255, 255}, {255, 0, 0, 128}, 0x800080ffu},
+      {BlendMode::Alpha, {0, 0, 0, 0}, {255, 255, 255, 128}, 0x808080c0u},
+      {BlendMode::Additive, {0, 255, 0, 255}, {255, 0, 0, 255}, 0xffff00ffu},
+      {BlendMode::Additive, {0, 200, 0, 255}, {0, 200, 0, 128}, 0x00ff00ffu},
+      {BlendMode::Opaque, {0, 0, 255, 255}, {255, 0, 0, 0}, 0xff000000u},
+  };
+  const RenderDevice::TextureId white = gles_->createTexture(solidImage(4, 4, {}));
+  for (const Case& c : cases) {
+    for (RenderDevice::TextureId texture : {RenderDevice::TextureId{0}, white}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "blend " << static_cast<int>(c.blend) << " texture " << texture);
+      gles_->clear(c.below);
+      drawQuad(*gles_, texture, c.blend, quad(0, 0, 64, 48, c.drawn));
+      EXPECT_TRUE(colourNear(readPixels(*gles_).pixel(32, 24), c.expected, 2));
+    }
+  }
+  // The texture's colour times the vertex colour, channel by channel.
+  const RenderDevice::TextureId tinted =
+      gles_->createTexture(solidImage(2, 2, {200, 100, 40, 255}));
+  gles_->clear({0, 0, 0, 255});
+  drawQuad(*gles_, tinted, BlendMode::Opaque, quad(0, 0, 64, 48, {128, 255, 0, 255}));
+  EXPECT_TRUE(colourNear(readPixels(*gles_).pixel(32, 24), 0x646400ffu, 2));
+}
+
+TEST_F(GlesRenderDeviceTest, DrawsIntoTargetTexturesTopRowFirstAndDrawsThemLikeAnyTexture) {
+  const RenderDevice::TextureId target = gles_->createTargetTexture(16, 8);
+  ASSERT_NE(target, 0u);
+  gles_->setTarget(target);
+  gles_->clear({0, 0, 0, 255});
+  drawQuad(*gles_, 0, BlendMode::Opaque, quad(8, 0, 16, 4, {255, 255, 0, 255}));
+  const Image inTarget = readPixels(*gles_);
+  ASSERT_EQ(inTarget.width, 16);
+  ASSERT_EQ(inTarget.height, 8);
+  EXPECT_EQ(inTarget.pixel(2, 2), 0x000000ffu);
+  EXPECT_EQ(inTarget.pixel(13, 2), 0xffff00ffu);
+  EXPECT_EQ(inTarget.pixel(13, 6), 0x000000ffu);
+
+  gles_->setTarget(0);
+  gles_->clear({0, 0, 255, 255});
+  drawQuad(*gles_, target, BlendMode::Opaque, quad(0, 0, 64, 48));
+  const Image screen = readPixels(*gles_);
+  ASSERT_EQ(screen.width, 64);
+  EXPECT_EQ(screen.pixel(4, 10), 0x000000ffu);
+  EXPECT_EQ(screen.pixel(60, 10), 0xffff00ffu);
+  EXPECT_EQ(screen.pixel(60, 40), 0x000000ffu);
+}
+
+TEST_F(GlesRenderDeviceTest, AResizedSurfaceIsDrawnAndReadWhole) {
+  gles_->setOutputSize({32, 24});
+  EXPECT_EQ(gles_->outputSize(), (Size{32, 24}));
+  gles_->clear({0, 0, 0, 255});
+  drawQuad(*gles_, 0, BlendMode::Opaque, quad(16, 0, 32, 12, {255, 0, 0, 255}));
+  const Image out = readPixels(*gles_);
+  ASSERT_EQ(out.width, 32);
+  ASSERT_EQ(out.height, 24);
+  EXPECT_EQ(out.pixel(24, 6), 0xff0000ffu);
+  EXPECT_EQ(out.pixel(8, 6), 0x000000ffu);
+  EXPECT_EQ(out.pixel(24, 18), 0x000000ffu);
+}
+
+TEST_F(GlesRenderDeviceTest, BatchesBeyondSixteenBitIndicesStillDraw) {
+  // Every vertex but the last four is off screen, so only the quad at the end shows.
+  std::vector<DeviceVertex> vertices(70000, DeviceVertex{-10, -10, {}, 0, 0});
+  const Quad q = quad(0, 0, 64, 48, {0, 255, 0, 255});
+  std::copy(std::begin(q.vertices), std::end(q.vertices), vertices.end() - 4);
+  std::vector<int> indices;
+  for (int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) - 4 + index);
+  gles_->clear({0, 0, 0, 255});
+  gles_->drawTriangles(0, BlendMode::Opaque, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+  EXPECT_EQ(readPixels(*gles_).pixel(32, 24), 0x00ff00ffu);
+}
+
+TEST_F(GlesRenderDeviceTest, BadInputIsLoggedAndDrawsNothing) {
+  LogRecorder log;
+  EXPECT_EQ(gles_->createTexture(Image{4, 4, {1, 2, 3}}), 0u);
+  EXPECT_EQ(gles_->createTexture(Image{}), 0u);
+  EXPECT_EQ(gles_->createTargetTexture(0, 8), 0u);
+  EXPECT_TRUE(glesLogged(log, "cannot upload"));
+
+  gles_->clear({0, 0, 255, 255});
+  drawQuad(*gles_, 42, BlendMode::Opaque, quad(0, 0, 64, 48, {255, 0, 0, 255}));
+  const int outOfRange[6] = {0, 1, 2, 2, 1, 9};
+  const Quad q = quad(0, 0, 64, 48, {255, 0, 0, 255});
+  gles_->drawTriangles(0, BlendMode::Opaque, q.vertices, 4, outOfRange, 6);
+  EXPECT_EQ(readPixels(*gles_).pixel(32, 24), 0x0000ffffu);
+  EXPECT_TRUE(glesLogged(log, "does not exist"));
+
+  // Neither an unknown target nor a destroyed one leaves the screen behind.
+  gles_->setTarget(77);
+  EXPECT_TRUE(glesLogged(log, "no target texture 77"));
+  const RenderDevice::TextureId target = gles_->createTargetTexture(8, 8);
+  gles_->setTarget(target);
+  gles_->destroyTexture(target);
+  gles_->clear({0, 255, 0, 255});
+  const Image screen = readPixels(*gles_);
+  EXPECT_EQ(screen.width, 64);
+  EXPECT_EQ(screen.pixel(10, 10), 0x00ff00ffu);
+}
+
+}  // namespace
+}  // namespace engine
