@@ -7,7 +7,7 @@ Texture* Texture::createWithImage(Image image, std::string key) {
   texture->width_ = image.width;
   texture->height_ = image.height;
   texture->key_ = std::move(key);
-  texture->pending_ = std::move(image);
+  texture->image_ = std::move(image);
   texture->autorelease();
   return texture;
 }
@@ -33,10 +33,9 @@ RenderDevice* Texture::liveDevice() const {
 
 RenderDevice::TextureId Texture::deviceTexture(RenderDevice& device) {
   if (liveDevice() == &device) return id_;
-  if (pending_.empty()) return 0;
+  if (image_.empty()) return 0;
   device_ = device.lifetime();
-  id_ = device.createTexture(pending_);
-  pending_ = Image();
+  id_ = device.createTexture(image_);
   return id_;
 }
 

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// An image that can be drawn. Pixels are kept until the first upload to a device, so a run
-// without a renderer still knows every size.
+// An image that can be drawn. Its pixels stay after an upload, so a device that replaces a
+// lost one (a phone's GL context goes on pause) gets them again.
 class Texture : public Ref {
  public:
   static Texture* createWithImage(Image image, std::string key = {});
@@ -22,7 +22,7 @@ class Texture : public Ref {
   int height() const { return height_; }
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const std::string& key() const { return key_; }
-  // Uploads on first use; 0 when there is nothing to draw.
+  // Uploads on first use on each device; 0 when there is nothing to draw.
   RenderDevice::TextureId deviceTexture(RenderDevice& device);
 
  private:
@@ -32,7 +32,7 @@ class Texture : public Ref {
   int width_ = 0;
   int height_ = 0;
   std::string key_;
-  Image pending_;
+  Image image_;
   RenderDevice* liveDevice() const;
 
   std::weak_ptr<RenderDevice*> device_;

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopView.h"
 #include "engine/platform/android/AndroidKeyCodes.h"
+#include "engine/platform/android/GlesSurfaceView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/View.h"
 
@@ -27,7 +28,11 @@ bool EngineSurface::init(Size surfacePixels) {
   // A recreated surface may come with a new thread of its own.
   gameThread_ = std::this_thread::get_id();
   SceneManager& manager = SceneManager::instance();
-  if (View* view = manager.view()) view->setFrameSize(surfacePixels);
+  if (View* view = manager.view()) {
+    if (auto* surfaceView = dynamic_cast<GlesSurfaceView*>(view))
+      surfaceView->attachCurrentContext();
+    view->setFrameSize(surfacePixels);
+  }
   if (launched_) return true;
   Application* application = Application::instance();
   if (!application) {
@@ -37,7 +42,10 @@ bool EngineSurface::init(Size surfacePixels) {
   // The context's buffers are chosen before any view is made.
   application->initGLContextAttributes();
   if (!manager.view()) {
-    View* view = createDesktopView(kViewName, surfacePixels, true);
+    // A phone's surface has its GL ES context current here; the desktop JVM test has none.
+    View* view = GlesSurfaceView::hasCurrentContext()
+                     ? GlesSurfaceView::create(kViewName, surfacePixels)
+                     : createDesktopView(kViewName, surfacePixels, true);
     if (!view) {
       logMessage(LogPriority::Error, "surface", "no view to draw in; not launching");
       return false;

@@ -27,8 +27,9 @@ class EngineSurface {
   };
 
   // The surface exists or has a new size: the view takes it. The first call launches the
-  // application, in the view the platform made or, when it made none, an offscreen one of
-  // this size; later calls (a recreated surface) only resize. False when nothing could be
+  // application, in the view the platform made or, when it made none, one of this size: over
+  // the GL ES context current on this thread (a phone's), else offscreen. Later calls (a
+  // recreated surface) resize, and take up a new context. False when nothing could be
   // launched (logged).
   bool init(Size surfacePixels);
   bool isLaunched() const { return launched_; }
