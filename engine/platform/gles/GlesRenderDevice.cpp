@@ -6,53 +6,12 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
-#include <string>
 
 #include "engine/base/Log.h"
 
 namespace engine {
 
 namespace {
-
-// Positions arrive in pixels and are mapped to clip space by a scale and an offset, which
-// also flip the screen (rows top first) but not a target (its rows are read as a texture).
-constexpr const char* kVertexShader = R"(
-attribute vec2 aPosition;
-attribute vec4 aColor;
-attribute vec2 aTexCoord;
-uniform vec4 uTransform;
-varying vec4 vColor;
-varying vec2 vTexCoord;
-void main() {
-  gl_Position = vec4(aPosition * uTransform.xy + uTransform.zw, 0.0, 1.0);
-  vColor = aColor;
-  vTexCoord = aTexCoord;
-})";
-
-constexpr const char* kFragmentShader = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-varying vec4 vColor;
-varying vec2 vTexCoord;
-void main() {
-  gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
-})";
-
-enum Attribute : GLuint { kPosition, kColor, kTexCoord };
-
-GLuint compile(GLenum type, const char* source, std::string& error) {
-  const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
-  char log[512] = {};
-  glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-  error = log;
-  glDeleteShader(shader);
-  return 0;
-}
 
 void clearErrors() {
   while (glGetError() != GL_NO_ERROR) {
@@ -66,7 +25,8 @@ GlesRenderDevice::GlesRenderDevice(Size outputSize) : outputSize_(outputSize) {
   GLint screen = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
   screenFramebuffer_ = static_cast<unsigned>(screen);
-  if (!buildProgram()) return;
+  if (!isReady()) return;
+  bindVertexLayout();
   static const uint8_t kWhite[4] = {255, 255, 255, 255};
   white_ = newTexture(1, 1, kWhite);
   glDisable(GL_DEPTH_TEST);
@@ -86,58 +46,32 @@ GlesRenderDevice::~GlesRenderDevice() {
   if (white_) glDeleteTextures(1, &white_);
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-  if (program_) glDeleteProgram(program_);
 }
 
-bool GlesRenderDevice::buildProgram() {
-  std::string error;
-  const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-  if (!fragment) {
-    if (vertex) glDeleteShader(vertex);
-    logMessage(LogPriority::Error, "gles", "cannot compile the shader: %s", error.c_str());
-    return false;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glBindAttribLocation(program, kPosition, "aPosition");
-  glBindAttribLocation(program, kColor, "aColor");
-  glBindAttribLocation(program, kTexCoord, "aTexCoord");
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked != GL_TRUE) {
-    char log[512] = {};
-    glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-    logMessage(LogPriority::Error, "gles", "cannot link the shader: %s", log);
-    glDeleteProgram(program);
-    return false;
-  }
-  program_ = program;
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-  transformUniform_ = glGetUniformLocation(program_, "uTransform");
+void GlesRenderDevice::bindVertexLayout() {
   // One buffer pair, refilled by every draw; the attribute layout is DeviceVertex itself.
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   const GLsizei stride = sizeof(DeviceVertex);
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+  glVertexAttribPointer(GlesProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(DeviceVertex, x)));
-  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+  glVertexAttribPointer(GlesProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(DeviceVertex, color)));
-  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+  glVertexAttribPointer(GlesProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(DeviceVertex, u)));
-  for (GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
-  return true;
+  for (GLuint attribute : {GlesProgram::kPosition, GlesProgram::kColor, GlesProgram::kTexCoord})
+    glEnableVertexAttribArray(attribute);
 }
 
 bool GlesRenderDevice::ownsCurrentContext() const {
-  return program_ != 0 && glIsProgram(program_) == GL_TRUE;
+  return program_.isInCurrentContext();
+}
+
+void GlesRenderDevice::abandonContext() {
+  abandoned_ = true;
+  program_.forget();
 }
 
 void GlesRenderDevice::setOutputSize(Size pixels) {
@@ -237,9 +171,11 @@ void GlesRenderDevice::bindTarget() {
   const float height = screen ? outputSize_.height : static_cast<float>(it->second.height);
   glBindFramebuffer(GL_FRAMEBUFFER, screen ? screenFramebuffer_ : it->second.framebuffer);
   glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
-  if (!isReady() || width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0) return;
+  // The screen is flipped, so its rows come top first; a target is not, as a texture's rows
+  // are read top first already.
   const float flip = screen ? -1.0f : 1.0f;
-  glUniform4f(transformUniform_, 2.0f / width, flip * 2.0f / height, -1.0f, -flip);
+  program_.setTransform(2.0f / width, flip * 2.0f / height, -1.0f, -flip);
 }
 
 void GlesRenderDevice::clear(Color4B color) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/gles/GlesProgram.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -17,12 +18,12 @@ class GlesRenderDevice : public RenderDevice {
   explicit GlesRenderDevice(Size outputSize);
   ~GlesRenderDevice() override;
 
-  bool isReady() const { return program_ != 0; }
+  bool isReady() const { return program_.isValid(); }
   // Whether the context holding this device's objects is the current one.
   bool ownsCurrentContext() const;
   void setOutputSize(Size pixels);
   // The context went with the surface: its object names are no longer ours to delete.
-  void abandonContext() { abandoned_ = true; }
+  void abandonContext();
 
   TextureId createTexture(const Image& image) override;
   TextureId createTargetTexture(int width, int height) override;
@@ -44,7 +45,7 @@ class GlesRenderDevice : public RenderDevice {
   };
   enum Problem : unsigned { kDrawProblem = 1, kTargetProblem = 2 };
 
-  bool buildProgram();
+  void bindVertexLayout();
   unsigned newTexture(int width, int height, const void* rgba);
   TextureId add(Entry entry);
   void bindTarget();
@@ -52,10 +53,9 @@ class GlesRenderDevice : public RenderDevice {
   void reportOnce(Problem problem, const char* format, ...);
 
   Size outputSize_;
-  unsigned program_ = 0;
+  GlesProgram program_;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
-  int transformUniform_ = -1;
   unsigned screenFramebuffer_ = 0;
   unsigned white_ = 0;
   std::unordered_map<TextureId, Entry> textures_;
