@@ -148,8 +148,10 @@ RenderDevice::TextureId GlesRenderDevice::createTargetTexture(int width, int hei
 void GlesRenderDevice::destroyTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
-  if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
-  glDeleteTextures(1, &it->second.texture);
+  if (!abandoned_) {
+    if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
+    glDeleteTextures(1, &it->second.texture);
+  }
   textures_.erase(it);
   if (target_ == texture) setTarget(0);
 }
