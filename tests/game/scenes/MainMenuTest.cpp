@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneRegistry.h"
 #include "app/StoredKeys.h"
 #include "app/mainAd.h"
 #include "engine/assets/TextureCache.h"
@@ -228,11 +229,16 @@ TEST_F(MainMenuTest, PlaySquashesTheButtonThenAsksForTheBannerAndShowsIt) {
   EXPECT_EQ(menu->playPressedImage.get()->scaleY(), 0.95f);
   EXPECT_EQ(sentNames(), (std::vector<std::string>{"hideAd", "loadAdMobBanner", "showAd"}));
   EXPECT_FALSE(StoredKeys::kIsOnMain.read());
-  // Until the shop is written the hand-over ends here: one line, and the menu stays.
-  EXPECT_EQ(logCount("no scene named GamePlaySceneShop"), 1);
-  stepSeconds(1);
-  EXPECT_EQ(runningSceneName(), "MainMenu");
-  EXPECT_FALSE(log.contains("no scene to change to; the current one stays"));
+  if (SceneRegistry::find("GamePlaySceneShop")) {
+    EXPECT_TRUE(isFading());
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneShop");
+  } else {
+    // Until the shop is written the hand-over ends here: one line, and the menu stays.
+    EXPECT_EQ(logCount("no scene named GamePlaySceneShop"), 1);
+    stepSeconds(1);
+    EXPECT_EQ(runningSceneName(), "MainMenu");
+    EXPECT_FALSE(log.contains("no scene to change to; the current one stays"));
+  }
 }
 
 TEST_F(MainMenuTest, AfterPlayTouchesDoNothing) {
