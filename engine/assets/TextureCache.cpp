@@ -22,7 +22,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     undecodable_.insert(path);
     return nullptr;
   }
-  Texture* texture = Texture::createWithImage(std::move(image), path);
+  Texture* texture = Texture::createFromFile(std::move(image), path);
   textures_[fileName] = texture;
   return texture;
 }

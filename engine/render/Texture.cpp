@@ -12,6 +12,12 @@ Texture* Texture::createWithImage(Image image, std::string key) {
   return texture;
 }
 
+Texture* Texture::createFromFile(Image image, const std::string& path) {
+  Texture* texture = createWithImage(std::move(image), path);
+  texture->sourcePath_ = path;
+  return texture;
+}
+
 Texture* Texture::createTarget(RenderDevice& device, int width, int height) {
   auto* texture = new Texture();
   texture->width_ = width;
@@ -33,9 +39,13 @@ RenderDevice* Texture::liveDevice() const {
 
 RenderDevice::TextureId Texture::deviceTexture(RenderDevice& device) {
   if (liveDevice() == &device) return id_;
+  // The decoder logs a file that went away or changed.
+  if (image_.empty() && !sourcePath_.empty()) decodeImageFile(sourcePath_, image_);
   if (image_.empty()) return 0;
   device_ = device.lifetime();
   id_ = device.createTexture(image_);
+  // Every picture in memory twice (here and on the device) is too much for a cheap phone.
+  if (id_ && !sourcePath_.empty()) image_ = Image{};
   return id_;
 }
 

@@ -10,11 +10,14 @@
 
 namespace engine {
 
-// An image that can be drawn. Its pixels stay after an upload, so a device that replaces a
-// lost one (a phone's GL context goes on pause) gets them again.
+// An image that can be drawn. A device that replaces a lost one (a phone's GL context goes on
+// pause) gets its pixels again: kept in memory, or for a picture read from a file, read again.
 class Texture : public Ref {
  public:
   static Texture* createWithImage(Image image, std::string key = {});
+  // The image decoded from the file at path (also its key); the pixels are let go once a
+  // device holds them, as the file can give them again.
+  static Texture* createFromFile(Image image, const std::string& path);
   // A texture that the device draws into (render-to-texture).
   static Texture* createTarget(RenderDevice& device, int width, int height);
 
@@ -33,6 +36,8 @@ class Texture : public Ref {
   int height_ = 0;
   std::string key_;
   Image image_;
+  // Set for a picture of a file: where its pixels come from when a device needs them again.
+  std::string sourcePath_;
   RenderDevice* liveDevice() const;
 
   std::weak_ptr<RenderDevice*> device_;

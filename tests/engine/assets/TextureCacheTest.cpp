@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingRenderDevice.h"
 #include "support/TemporaryDirectory.h"
 
 namespace engine {
@@ -54,6 +58,30 @@ TEST_F(TextureCacheTest, RemovingUnusedTexturesKeepsThoseInUse) {
   cache.removeAllTextures();
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(sprite->texture()->width(), 3);  // the sprite still holds its texture
+}
+
+// A device that replaces a lost one gets every picture again: a file's from the file (its
+// pixels are not kept once uploaded), an image made in memory from memory.
+TEST_F(TextureCacheTest, ANewDeviceGetsFilePicturesFromTheirFileAndOthersFromMemory) {
+  Texture* fromFile = cache.addImage("three.png");
+  Image made;
+  made.width = made.height = 1;
+  made.rgba.assign(4, 90);
+  Texture* inMemory = cache.addImage(made, "made");
+  auto first = std::make_unique<RecordingRenderDevice>();
+  EXPECT_NE(fromFile->deviceTexture(*first), 0u);
+  EXPECT_NE(inMemory->deviceTexture(*first), 0u);
+  first.reset();
+
+  Image replaced;
+  replaced.width = 5;
+  replaced.height = 4;
+  replaced.rgba.assign(80, 10);
+  ASSERT_TRUE(encodePngFile(replaced, data.path() + "three.png"));
+  RecordingRenderDevice second;
+  EXPECT_NE(fromFile->deviceTexture(second), 0u);
+  EXPECT_NE(inMemory->deviceTexture(second), 0u);
+  EXPECT_EQ(second.uploadedSizes, (std::vector<Size>{{5, 4}, {1, 1}}));
 }
 
 TEST_F(TextureCacheTest, AnUndecodableFileIsReportedOnceAndLeavesTheSpriteEmpty) {
