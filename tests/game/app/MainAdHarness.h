@@ -153,14 +153,7 @@ class MainAdHarness : public GameHarness {
   int startedRequests() const { return requestsWithPhase("start"); }
   int finishedRequests() const { return requestsWithPhase("finish"); }
 
-  int sent(const std::string& name) const {
-    const std::string field = R"("calling_method_name":")" + name + '"';
-    int count = 0;
-    for (const std::string& message : platform.messages) {
-      if (message.find(field) != std::string::npos) ++count;
-    }
-    return count;
-  }
+  int sent(const std::string& name) const { return platform.count(name); }
 
   static engine::Vec2 centreOf(const engine::Node* node) {
     const engine::Size size = node->contentSize();

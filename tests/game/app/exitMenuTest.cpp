@@ -88,17 +88,7 @@ class ExitMenuTest : public GameHarness {
     engine::stepFramesUntil([panel] { return !panel->exitNotReady; }, kFrame);
     ASSERT_FALSE(panel->exitNotReady);
   }
-  std::vector<std::string> sentNames() const {
-    const std::string field = R"("calling_method_name":")";
-    std::vector<std::string> names;
-    for (const std::string& message : platform.messages) {
-      const size_t start = message.find(field);
-      if (start == std::string::npos) continue;
-      const size_t from = start + field.size();
-      names.push_back(message.substr(from, message.find('"', from) - from));
-    }
-    return names;
-  }
+  std::vector<std::string> sentNames() const { return platform.names(); }
   float cardY(const exitMenu* panel) const {
     return panel->dialog.exitPanelText.get()->positionY();
   }

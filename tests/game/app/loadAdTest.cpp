@@ -52,14 +52,7 @@ class LoadAdTest : public GameHarness {
     stepFrames(1);
     return layerAs<StepLikeScene>();
   }
-  int sent(const std::string& name) const {
-    const std::string field = R"("calling_method_name":")" + name + '"';
-    int count = 0;
-    for (const std::string& message : platform.messages) {
-      if (message.find(field) != std::string::npos) ++count;
-    }
-    return count;
-  }
+  int sent(const std::string& name) const { return platform.count(name); }
   // Steps to the time since the scene opened (whole frames).
   void stepTo(double seconds) {
     stepSeconds(seconds - elapsed);

@@ -29,17 +29,7 @@ class MainMenuTest : public GameHarness {
     stepFrames(1);
     return layerAs<MainMenu>();
   }
-  std::vector<std::string> sentNames() const {
-    const std::string field = R"("calling_method_name":")";
-    std::vector<std::string> names;
-    for (const std::string& message : platform.messages) {
-      const size_t at = message.find(field);
-      if (at == std::string::npos) continue;
-      const size_t start = at + field.size();
-      names.push_back(message.substr(start, message.find('"', start) - start));
-    }
-    return names;
-  }
+  std::vector<std::string> sentNames() const { return platform.names(); }
   int logCount(const std::string& text) const {
     int count = 0;
     for (const engine::LogLine& line : log.lines()) count += line.text == text ? 1 : 0;
