@@ -24,9 +24,16 @@ bool contains(const engine::Node* button, engine::Vec2 pointInPanel) {
 
 bool ExitDialog::load(engine::Node* parent, Kind kind) {
   if (engine::Node* previous = exitNode.get()) previous->removeFromParent();
-  const int layout = exitLayout;
-  *this = ExitDialog();
-  exitLayout = layout;
+  // The layout and the back-key listener outlive a reload; the nodes do not.
+  exitNode = {};
+  exitTimeline = {};
+  exitPanelText = {};
+  exitYes = {};
+  exitNo = {};
+  exitRate = {};
+  exitAd0 = {};
+  exitAd1 = {};
+  sheetShown_ = false;
   if (!parent) {
     engine::logMessage(engine::LogPriority::Error, kTag, "no parent for the exit dialog");
     return false;
@@ -142,12 +149,18 @@ void ExitDialog::openStoreFor(Target target, const std::array<std::string, 4>& e
   openStorePage(storeIdentifier(target, exitIds));
 }
 
-engine::KeyboardListener* ExitDialog::listenForBackKey(std::function<void()> onBack) {
-  engine::KeyboardListener* listener = engine::KeyboardListener::create();
-  listener->onKeyReleased = [onBack = std::move(onBack)](engine::KeyCode key) {
+void ExitDialog::listenForBackKey(std::function<void()> onBack) {
+  if (backKeyListener_) return;
+  backKeyListener_ = engine::KeyboardListener::create();
+  backKeyListener_->onKeyReleased = [onBack = std::move(onBack)](engine::KeyCode key) {
     if (key == engine::KeyCode::Back || key == engine::KeyCode::Backspace) onBack();
   };
   engine::SceneManager::instance().eventDispatcher().addEventListenerWithFixedPriority(
-      listener, kBackKeyPriority);
-  return listener;
+      backKeyListener_.get(), kBackKeyPriority);
+}
+
+void ExitDialog::stopListeningForBackKey() {
+  if (!backKeyListener_) return;
+  engine::SceneManager::instance().eventDispatcher().removeEventListener(backKeyListener_.get());
+  backKeyListener_.reset();
 }

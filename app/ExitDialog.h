@@ -7,11 +7,8 @@
 #include "engine/assets/Timeline.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Sprite.h"
-
-namespace engine {
-class KeyboardListener;
-}  // namespace engine
 
 // The exit dialog as both panels show it (exitMenu after the main menu, mainAd on it): the
 // nodes of the plain or the promotion dialog file, the row of promoted icons, the two slides
@@ -52,9 +49,16 @@ class ExitDialog {
   // Opens that store page; an invalid or missing identifier opens nothing (logged).
   void openStoreFor(Target target, const std::array<std::string, 4>& exitIds) const;
 
-  // Registered at the dialogs' fixed priority: calls onBack when the back key (or backspace,
-  // the code after it) is released. The caller removes it when it goes.
-  static engine::KeyboardListener* listenForBackKey(std::function<void()> onBack);
+  // From now on, at the dialogs' fixed priority, calls onBack when the back key (or
+  // backspace, the code after it) is released; a dialog listens once. The listener goes with
+  // stopListeningForBackKey or with the dialog.
+  void listenForBackKey(std::function<void()> onBack);
+  void stopListeningForBackKey();
+
+  ExitDialog() = default;
+  ExitDialog(const ExitDialog&) = delete;
+  ExitDialog& operator=(const ExitDialog&) = delete;
+  ~ExitDialog() { stopListeningForBackKey(); }
 
   engine::WeakHandle<engine::Node> exitNode;
   engine::WeakHandle<engine::Timeline> exitTimeline;
@@ -70,4 +74,5 @@ class ExitDialog {
   void play(const char* animationName);
   // Rows are cut only from a sheet that was applied; the file's own pictures stay whole.
   bool sheetShown_ = false;
+  engine::RefPtr<engine::KeyboardListener> backKeyListener_;
 };

@@ -22,10 +22,6 @@ exitMenu* exitMenu::create(engine::Menu* menu, engine::Layer* layer) {
   return LayerFactory<exitMenu>::create(menu, layer);
 }
 
-exitMenu::~exitMenu() {
-  stopListeningForBackKey();
-}
-
 bool exitMenu::init(engine::Menu* menu, engine::Layer* layer) {
   if (!loadAd::init()) return false;
   hostMenu = menu;
@@ -158,20 +154,13 @@ void exitMenu::setHostMenuEnabled(bool enabled) {
 }
 
 void exitMenu::listenForBackKey() {
-  if (backKeyListener) return;
-  engine::WeakHandle<exitMenu> self(this);
-  backKeyListener = ExitDialog::listenForBackKey([self] {
-    if (exitMenu* panel = self.get()) panel->onBackKey();
+  engine::WeakHandle<exitMenu> panel(this);
+  dialog.listenForBackKey([panel] {
+    if (exitMenu* self = panel.get()) self->onBackKey();
   });
 }
 
-void exitMenu::stopListeningForBackKey() {
-  if (!backKeyListener) return;
-  engine::SceneManager::instance().eventDispatcher().removeEventListener(backKeyListener.get());
-  backKeyListener.reset();
-}
-
 void exitMenu::cleanup() {
-  stopListeningForBackKey();
+  dialog.stopListeningForBackKey();
   loadAd::cleanup();
 }

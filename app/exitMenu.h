@@ -9,7 +9,6 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
-class KeyboardListener;
 class Layer;
 class Menu;
 struct HttpResponse;
@@ -52,7 +51,6 @@ class exitMenu : public loadAd {
  private:
   friend LayerFactory<exitMenu>;
   exitMenu() = default;
-  ~exitMenu() override;
 
   // Shows the banner and squeezes the host under it, unless an overlay or the main menu wants
   // the banner hidden.
@@ -63,7 +61,4 @@ class exitMenu : public loadAd {
   void unscaleHost();
   void setHostMenuEnabled(bool enabled);
   void listenForBackKey();
-  void stopListeningForBackKey();
-
-  engine::RefPtr<engine::KeyboardListener> backKeyListener;
 };

@@ -277,26 +277,15 @@ void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
 }
 
 void mainAd::listenForBackKey() {
-  stopListeningForBackKey();
   engine::WeakHandle<mainAd> panel(this);
-  backKeyListener = ExitDialog::listenForBackKey([panel] {
+  exitDialog.listenForBackKey([panel] {
     if (mainAd* self = panel.get()) self->onBackKey();
   });
 }
 
-void mainAd::stopListeningForBackKey() {
-  if (!backKeyListener) return;
-  engine::SceneManager::instance().eventDispatcher().removeEventListener(backKeyListener.get());
-  backKeyListener.reset();
-}
-
 void mainAd::cleanup() {
-  stopListeningForBackKey();
+  exitDialog.stopListeningForBackKey();
   loadAd::cleanup();
-}
-
-mainAd::~mainAd() {
-  stopListeningForBackKey();
 }
 
 void mainAd::after(float seconds, std::function<void()> step) {

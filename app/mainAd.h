@@ -12,7 +12,6 @@
 #include "engine/base/Vec2.h"
 
 namespace engine {
-class KeyboardListener;
 class Layer;
 class Menu;
 class Node;
@@ -92,7 +91,6 @@ class mainAd : public loadAd {
  private:
   friend LayerFactory<mainAd>;
   mainAd() = default;
-  ~mainAd() override;
 
   // A missing file was logged by the loader; the panel then shows nothing.
   void loadPanel();
@@ -104,7 +102,6 @@ class mainAd : public loadAd {
   // Privacy button and "isAdShowing" after the rules, and what slides in 0.1 s later.
   void applyFlagTables();
   void listenForBackKey();
-  void stopListeningForBackKey();
 
   void after(float seconds, std::function<void()> step);
   void playPanel(const char* animation);
@@ -121,6 +118,4 @@ class mainAd : public loadAd {
   void exitDialogTouched(engine::Vec2 location);
   void setHostMenuEnabled(bool enabled);
   static void setShown(engine::Node* node, bool shown);
-
-  engine::RefPtr<engine::KeyboardListener> backKeyListener;
 };

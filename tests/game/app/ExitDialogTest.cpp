@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -196,21 +198,43 @@ TEST_F(ExitDialogTest, AMissingFileLeavesAnEmptyDialog) {
   engine::SceneFileLoader::purgeCache();
 }
 
-TEST_F(ExitDialogTest, OnlyTheReleaseOfBackOrBackspaceCalls) {
+TEST_F(ExitDialogTest, OnlyTheReleaseOfBackOrBackspaceCallsWhileItListens) {
   int calls = 0;
-  engine::RefPtr<engine::KeyboardListener> listener(ExitDialog::listenForBackKey([&] { ++calls; }));
-  EXPECT_EQ(listener->fixedPriority(), ExitDialog::kBackKeyPriority);
+  std::vector<std::string> order;
+  std::optional<ExitDialog> dialog(std::in_place);
+  dialog->listenForBackKey([&] {
+    ++calls;
+    order.push_back("dialog");
+  });
+  dialog->listenForBackKey([&] { calls += 100; });
   engine::SceneManager& manager = engine::SceneManager::instance();
+  // Its fixed priority places it between the listeners of the priorities around it.
+  std::vector<engine::RefPtr<engine::KeyboardListener>> neighbours;
+  for (int priority : {ExitDialog::kBackKeyPriority + 1, ExitDialog::kBackKeyPriority - 1}) {
+    neighbours.emplace_back(engine::KeyboardListener::create());
+    neighbours.back()->onKeyReleased = [&order, priority](engine::KeyCode) {
+      order.push_back(std::to_string(priority));
+    };
+    manager.eventDispatcher().addEventListenerWithFixedPriority(neighbours.back().get(), priority);
+  }
   manager.handleKey(engine::KeyCode::Back, true);
   EXPECT_EQ(calls, 0);
   manager.handleKey(engine::KeyCode::Back, false);
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"2", "dialog", "4"}));
+  for (const auto& neighbour : neighbours)
+    manager.eventDispatcher().removeEventListener(neighbour.get());
   manager.handleKey(engine::KeyCode::Backspace, false);
   EXPECT_EQ(calls, 2);
   manager.handleKey(engine::KeyCode::Return, false);
   manager.handleKey(engine::KeyCode::Menu, false);
   EXPECT_EQ(calls, 2);
-  manager.eventDispatcher().removeEventListener(listener.get());
+  dialog->stopListeningForBackKey();
+  keyBack();
+  EXPECT_EQ(calls, 2);
+
+  dialog->listenForBackKey([&] { ++calls; });
+  dialog.reset();
   keyBack();
   EXPECT_EQ(calls, 2);
 }
