@@ -180,9 +180,7 @@ void mainAd::applyRules() {
   useCaseValue = rules.useCaseValue;
   loadValue = rules.loadValue;
   showValue = rules.showValue;
-  StoredKeys::kUseCase.write(useCaseValue);
-  StoredKeys::kLoad.write(loadValue);
-  StoredKeys::kShow.write(showValue);
+  rules.storeInterstitialTimings();
   newAppIds = rules.newAppIds;
 
   const std::string newImagePath = StoredKeys::kNewImagePath.read(kNothingReceived);

@@ -110,9 +110,7 @@ void Promotion::onHttpRequestCompleted2(const engine::HttpResponse& response) {
   useCaseValue = rules.useCaseValue;
   loadValue = rules.loadValue;
   showValue = rules.showValue;
-  StoredKeys::kUseCase.write(useCaseValue);
-  StoredKeys::kLoad.write(loadValue);
-  StoredKeys::kShow.write(showValue);
+  rules.storeInterstitialTimings();
   newAppIds = std::move(rules.newAppIds);
   thumbImageUrl = std::move(rules.thumbImageUrl);
   adLinkId = std::move(rules.adLinkId);

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "app/StoredKeys.h"
+
 namespace {
 
 // A field "name=value" (the name may itself hold "=") stands for the text after its last "=".
@@ -71,4 +73,10 @@ RulesText RulesText::parse(std::string_view text) {
   rules.adLinkId = values[7];
   rules.adImageUrl = values[8];
   return rules;
+}
+
+void RulesText::storeInterstitialTimings() const {
+  StoredKeys::kUseCase.write(useCaseValue);
+  StoredKeys::kLoad.write(loadValue);
+  StoredKeys::kShow.write(showValue);
 }
