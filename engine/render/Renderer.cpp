@@ -18,17 +18,31 @@ void Renderer::begin(Size designSize, Size pixelSize) {
   stats_ = {};
 }
 
+Vec2 Renderer::pixelsPerPoint() const {
+  return {designSize_.width > 0 ? pixelSize_.width / designSize_.width : 1,
+          designSize_.height > 0 ? pixelSize_.height / designSize_.height : 1};
+}
+
 Rect Renderer::collectedArea() const {
   if (vertices_.empty()) return {};
-  return {collectedMin_,
-          Size(collectedMax_.x - collectedMin_.x, collectedMax_.y - collectedMin_.y)};
+  // Asked once a frame by a grid, so worked out here rather than kept on every vertex added.
+  float minX = vertices_[0].x, maxX = minX, minY = vertices_[0].y, maxY = minY;
+  for (const DeviceVertex& vertex : vertices_) {
+    minX = std::min(minX, vertex.x);
+    maxX = std::max(maxX, vertex.x);
+    minY = std::min(minY, vertex.y);
+    maxY = std::max(maxY, vertex.y);
+  }
+  const auto [scaleX, scaleY] = pixelsPerPoint();
+  // Device rows grow downwards; design y grows upwards.
+  return {minX / scaleX, designSize_.height - maxY / scaleY, (maxX - minX) / scaleX,
+          (maxY - minY) / scaleY};
 }
 
 void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
                             std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
-  const float scaleX = designSize_.width > 0 ? pixelSize_.width / designSize_.width : 1;
-  const float scaleY = designSize_.height > 0 ? pixelSize_.height / designSize_.height : 1;
+  const auto [scaleX, scaleY] = pixelsPerPoint();
   const float centreX = designSize_.width / 2;
   const float centreY = designSize_.height / 2;
   const int first = static_cast<int>(vertices_.size());
@@ -41,9 +55,6 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
       p.x = centreX + (p.x - centreX) * factor;
       p.y = centreY + (p.y - centreY) * factor;
     }
-    if (vertices_.empty()) collectedMin_ = collectedMax_ = {p.x, p.y};
-    collectedMin_ = {std::min(collectedMin_.x, p.x), std::min(collectedMin_.y, p.y)};
-    collectedMax_ = {std::max(collectedMax_.x, p.x), std::max(collectedMax_.y, p.y)};
     vertices_.push_back(
         {p.x * scaleX, (designSize_.height - p.y) * scaleY, vertex.color, vertex.u, vertex.v});
   }

@@ -59,12 +59,13 @@ class Renderer {
     int indexCount;
   };
 
+  // Device pixels per design point on each axis.
+  Vec2 pixelsPerPoint() const;
+
   Size designSize_;
   Size pixelSize_;
   float eyeDistance_ = 1;
   std::vector<Command> commands_;
-  Vec2 collectedMin_;
-  Vec2 collectedMax_;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> order_;
