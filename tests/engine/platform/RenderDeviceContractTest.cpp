@@ -98,8 +98,8 @@ TEST_P(RenderDeviceContractTest, DrawsIntoTargetTexturesTopRowFirstAndDrawsThemL
 
 INSTANTIATE_TEST_SUITE_P(Devices, RenderDeviceContractTest,
                          ::testing::Values(Device::Sdl, Device::Gles),
-                         [](const ::testing::TestParamInfo<Device>& info) {
-                           return std::string(info.param == Device::Sdl ? "Sdl" : "Gles");
+                         [](const ::testing::TestParamInfo<Device>& device) {
+                           return std::string(device.param == Device::Sdl ? "Sdl" : "Gles");
                          });
 
 }  // namespace
