@@ -201,12 +201,12 @@ TEST_F(ExitDialogTest, AMissingFileLeavesAnEmptyDialog) {
 TEST_F(ExitDialogTest, OnlyTheReleaseOfBackOrBackspaceCallsWhileItListens) {
   int calls = 0;
   std::vector<std::string> order;
-  std::optional<ExitDialog> dialog(std::in_place);
-  dialog->listenForBackKey([&] {
+  std::optional<ExitDialog> listening(std::in_place);
+  listening->listenForBackKey([&] {
     ++calls;
     order.push_back("dialog");
   });
-  dialog->listenForBackKey([&] { calls += 100; });
+  listening->listenForBackKey([&] { calls += 100; });
   engine::SceneManager& manager = engine::SceneManager::instance();
   // Its fixed priority places it between the listeners of the priorities around it.
   std::vector<engine::RefPtr<engine::KeyboardListener>> neighbours;
@@ -229,12 +229,12 @@ TEST_F(ExitDialogTest, OnlyTheReleaseOfBackOrBackspaceCallsWhileItListens) {
   manager.handleKey(engine::KeyCode::Return, false);
   manager.handleKey(engine::KeyCode::Menu, false);
   EXPECT_EQ(calls, 2);
-  dialog->stopListeningForBackKey();
+  listening->stopListeningForBackKey();
   keyBack();
   EXPECT_EQ(calls, 2);
 
-  dialog->listenForBackKey([&] { ++calls; });
-  dialog.reset();
+  listening->listenForBackKey([&] { ++calls; });
+  listening.reset();
   keyBack();
   EXPECT_EQ(calls, 2);
 }
