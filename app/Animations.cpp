@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DesignSpace.h"
-#include "app/StoredKeys.h"
+#include "common/DesignSpace.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/SequenceBuilder.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -42,11 +43,11 @@ void Animations::disableSceneTouch() {
 }
 
 void Animations::scaleUpDown(engine::Node* node, float time, float firstScale, float secondScale) {
-  using namespace engine;
   if (isMissing(node, "scaleUpDown")) return;
-  auto* pulse = Sequence::create({DelayTime::create(time), ScaleTo::create(time, firstScale),
-                                  DelayTime::create(time), ScaleTo::create(time, secondScale)});
-  node->runAction(RepeatForever::create(EaseBounceInOut::create(pulse)));
+  auto* pulse = engine::Sequence::create(
+      {engine::DelayTime::create(time), engine::ScaleTo::create(time, firstScale),
+       engine::DelayTime::create(time), engine::ScaleTo::create(time, secondScale)});
+  node->runAction(engine::RepeatForever::create(engine::EaseBounceInOut::create(pulse)));
 }
 
 void Animations::shakeNodeEase(engine::Node* node, float dx, float dy, float time) {
@@ -75,6 +76,10 @@ void Animations::runScene(engine::Scene* scene) {
   }
   engine::SceneManager::instance().replaceSceneWithFade(scene, kSceneFadeSeconds,
                                                         engine::Color3B::black());
+}
+
+void Animations::removeAllListeners() {
+  engine::SceneManager::instance().eventDispatcher().removeAllEventListeners();
 }
 
 int Animations::getQuardent(engine::Vec2 a, engine::Vec2 b) {
@@ -117,13 +122,17 @@ void Animations::changeTexture(engine::Sprite* sprite, const std::string& path) 
 
 void Animations::playAnimation(engine::Node* node, int count, const std::string& prefix,
                                float delay, int loops, bool reverse) {
-  using namespace engine;
   if (isMissing(node, "playAnimation")) return;
-  Animation* animation = Animation::create(delay, 1);
+  engine::Animation* animation = engine::Animation::create(delay, 1);
   for (int step = 0; step < count; ++step) {
     const int frame = reverse ? count - 1 - step : step;
     animation->addSpriteFrameWithFile(prefix + std::to_string(frame) + ".png");
   }
   // The count is unsigned on purpose: -1 becomes 4294967295 passes, endless in practice.
-  node->runAction(Repeat::create(Animate::create(animation), static_cast<unsigned>(loops)));
+  node->runAction(
+      engine::Repeat::create(engine::Animate::create(animation), static_cast<unsigned>(loops)));
+}
+
+void Animations::after(float seconds, std::function<void()> step) {
+  runAction(engine::SequenceBuilder().wait(seconds).call(std::move(step)).build());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/Music.h"
@@ -37,6 +38,8 @@ class Animations : public loadBanner {
   static engine::Rect getChildRect(engine::Node* parent, engine::Node* child);
   // A 0.4 s fade through black to the scene; a null scene is logged and nothing changes.
   static void runScene(engine::Scene* scene);
+  // No touch, key or menu of the running scene reacts any more.
+  static void removeAllListeners();
   // 1 to 4 for below-left, below-right, above-right, above-left of b; 0 on a shared line.
   static int getQuardent(engine::Vec2 a, engine::Vec2 b);
   // Leans a pupil from its rest position a few points toward a touch (world space).
@@ -46,6 +49,10 @@ class Animations : public loadBanner {
   // times over; -1 loops for good. The last image shown stays.
   static void playAnimation(engine::Node* node, int count, const std::string& prefix, float delay,
                             int loops, bool reverse);
+
+  // Calls the step that many seconds from now on this layer's clock; it never comes once the
+  // layer's actions are stopped. Longer scripts are written with engine::SequenceBuilder.
+  void after(float seconds, std::function<void()> step);
 
  protected:
   Animations();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -137,26 +137,25 @@ void Coins::updateCoins(int n) {
 }
 
 void Coins::flyCoin() {
-  using namespace engine;
   frameCache->addSpriteFramesWithFile(assetDir + "coins/coinPlist.plist");
-  std::vector<SpriteFrame*> frames;
+  std::vector<engine::SpriteFrame*> frames;
   for (int i = 0; i < kCoinFrames; ++i) {
-    if (SpriteFrame* frame = frameCache->spriteFrameByName(std::to_string(i) + ".png"))
+    if (engine::SpriteFrame* frame = frameCache->spriteFrameByName(std::to_string(i) + ".png"))
       frames.push_back(frame);
   }
-  Animation* spin = Animation::createWithSpriteFrames(frames, kCoinFrameSeconds);
+  engine::Animation* spin = engine::Animation::createWithSpriteFrames(frames, kCoinFrameSeconds);
 
-  Sprite* coin = Sprite::createWithSpriteFrameName("0.png");
+  engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("0.png");
   addChild(coin, 2);
   coin->setPosition(visibleSize.width / 2, visibleSize.height / 2);
   coin->setRotation(coin->rotation() + 90);
   coin->setScale(0.7f);
   coin->setOpacity(0);
-  coin->runAction(RepeatForever::create(Animate::create(spin)));
+  coin->runAction(engine::RepeatForever::create(engine::Animate::create(spin)));
 
   const unsigned int sound = playEffect(soundDir + "coins.mp3", false);
-  WeakHandle<Coins> self(this);
-  auto* arrived = CallFunc::create([self, coin, sound] {
+  engine::WeakHandle<Coins> self(this);
+  auto* arrived = engine::CallFunc::create([self, coin, sound] {
     Coins* coins = self.get();
     if (!coins) return;
     coins->stopEffect(sound);
@@ -164,9 +163,10 @@ void Coins::flyCoin() {
     // The spent coin stays in the layer, invisible.
     coin->stopAllActions();
   });
-  auto* flight = EaseElasticInOut::create(MoveTo::create(coinFlightTime, coinBasket->position()),
-                                          coinFlightTime);
-  coin->runAction(Sequence::create({FadeIn::create(0.1), flight, FadeOut::create(0.3), arrived}));
+  auto* flight = engine::EaseElasticInOut::create(
+      engine::MoveTo::create(coinFlightTime, coinBasket->position()), coinFlightTime);
+  coin->runAction(engine::Sequence::create(
+      {engine::FadeIn::create(0.1), flight, engine::FadeOut::create(0.3), arrived}));
 }
 
 void Coins::showScore(float delay) {
@@ -178,38 +178,39 @@ void Coins::showScore(float delay) {
 }
 
 void Coins::showScore() {
-  using namespace engine;
   int digitCount = 0;
   const std::array<int, kDigitRows> digits = shownDigits(digitCount);
   const bool shortScore = digitCount < kDigitRows;
   const bool withThird = digitCount > 2;
   if (shortScore) placeShortScore(digits, true);
 
-  WeakHandle<Coins> self(this);
-  auto* appear = CallFunc::create([self, digits, withThird] {
+  engine::WeakHandle<Coins> self(this);
+  auto* appear = engine::CallFunc::create([self, digits, withThird] {
     if (Coins* coins = self.get()) coins->fadeScore(digits, withThird, true);
   });
-  auto* burst = CallFunc::create([self] {
+  auto* burst = engine::CallFunc::create([self] {
     Coins* coins = self.get();
     if (coins && coins->completionParticle) coins->completionParticle->resetSystem();
   });
-  auto* disappear = CallFunc::create([self, digits, withThird, shortScore] {
+  auto* disappear = engine::CallFunc::create([self, digits, withThird, shortScore] {
     Coins* coins = self.get();
     if (!coins) return;
     coins->fadeScore(digits, withThird, false);
     if (coins->completionParticle) coins->completionParticle->stopSystem();
     if (!shortScore) return;
-    coins->runAction(Sequence::create({DelayTime::create(0.3), CallFunc::create([self, digits] {
-                                         if (Coins* later = self.get())
-                                           later->placeShortScore(digits, false);
-                                       })}));
+    coins->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.3), engine::CallFunc::create([self, digits] {
+           if (Coins* later = self.get()) later->placeShortScore(digits, false);
+         })}));
   });
-  coinPopup->runAction(Sequence::create(
-      {Spawn::create({EaseCubicActionInOut::create(FadeIn::create(0.4)),
-                      EaseCubicActionInOut::create(ScaleTo::create(0.4, 1.0f)), appear}),
-       burst, DelayTime::create(popupHoldTime),
-       Spawn::create({EaseCubicActionOut::create(FadeOut::create(0.3)),
-                      EaseCubicActionOut::create(ScaleTo::create(0.3, 0.9f)), disappear})}));
+  coinPopup->runAction(engine::Sequence::create(
+      {engine::Spawn::create(
+           {engine::EaseCubicActionInOut::create(engine::FadeIn::create(0.4)),
+            engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.4, 1.0f)), appear}),
+       burst, engine::DelayTime::create(popupHoldTime),
+       engine::Spawn::create(
+           {engine::EaseCubicActionOut::create(engine::FadeOut::create(0.3)),
+            engine::EaseCubicActionOut::create(engine::ScaleTo::create(0.3, 0.9f)), disappear})}));
 }
 
 std::array<int, Coins::kDigitRows> Coins::shownDigits(int& digitCount) const {
@@ -221,14 +222,14 @@ std::array<int, Coins::kDigitRows> Coins::shownDigits(int& digitCount) const {
 }
 
 void Coins::fadeScore(const std::array<int, kDigitRows>& digits, bool withThird, bool in) {
-  using namespace engine;
-  std::vector<Node*> shown = {scoreDigitSprites[0][digits[0]], scoreDigitSprites[1][digits[1]]};
+  std::vector<engine::Node*> shown = {scoreDigitSprites[0][digits[0]],
+                                      scoreDigitSprites[1][digits[1]]};
   if (withThird) shown.push_back(scoreDigitSprites[2][digits[2]]);
   shown.push_back(congratsText);
   shown.push_back(youEarnText);
-  for (Node* node : shown) {
-    node->runAction(in ? EaseCubicActionInOut::create(FadeIn::create(0.4))
-                       : EaseCubicActionOut::create(FadeOut::create(0.3)));
+  for (engine::Node* node : shown) {
+    node->runAction(in ? engine::EaseCubicActionInOut::create(engine::FadeIn::create(0.4))
+                       : engine::EaseCubicActionOut::create(engine::FadeOut::create(0.3)));
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/DesignSpace.h"
 #include "app/SceneRegistry.h"
+#include "common/DesignSpace.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DesktopView.h"
@@ -73,11 +73,12 @@ void GameApplication::addSearchPaths() {
 }
 
 bool GameApplication::runFirstScene() {
-  engine::Scene* scene = SceneRegistry::createScene(firstScene_);
-  if (!scene && firstScene_ != "Policy") {
-    engine::logMessage(engine::LogPriority::Error, "app", "starting with Policy instead of %s",
-                       firstScene_.c_str());
-    scene = SceneRegistry::createScene("Policy");
+  const std::string first = firstScene_.empty() ? SceneRegistry::firstScene() : firstScene_;
+  engine::Scene* scene = SceneRegistry::createScene(first);
+  if (!scene && first != SceneRegistry::firstScene()) {
+    engine::logMessage(engine::LogPriority::Error, "app", "starting with %s instead of %s",
+                       SceneRegistry::firstScene(), first.c_str());
+    scene = SceneRegistry::createScene(SceneRegistry::firstScene());
   }
   if (!scene) return false;
   engine::SceneManager& manager = engine::SceneManager::instance();

@@ -19,7 +19,7 @@ class GameApplication : public engine::Application {
 
   GameApplication() = default;
 
-  // QA: run another scene first (by class name); unknown names fall back to Policy.
+  // QA: run another scene first (by class name); unknown names fall back to the usual first.
   void setFirstScene(std::string className) { firstScene_ = std::move(className); }
   // The game data folder; empty keeps the file system's default root.
   void setDefaultRoot(std::string directory) { defaultRoot_ = std::move(directory); }
@@ -36,7 +36,8 @@ class GameApplication : public engine::Application {
   void addSearchPaths();
   bool runFirstScene();
 
-  std::string firstScene_ = "Policy";
+  // Empty: the usual first scene.
+  std::string firstScene_;
   std::string defaultRoot_;
   engine::Size framePixels_{640, 960};
   bool headless_ = false;

@@ -1,6 +1,6 @@
 #include "app/Music.h"
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/services/AudioPlayer.h"
 
 void Music::playbackGroundMusic(const std::string& path) {

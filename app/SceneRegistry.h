@@ -8,8 +8,10 @@ namespace engine {
 class Scene;
 }  // namespace engine
 
-// The game's scenes by class name, for the first scene of a QA run and for hand-overs to a
-// scene that is looked up rather than named in code.
+// The game's scenes by class name: for the first scene, for a QA run's chosen one and for
+// every hand-over, which names the next scene by its class. Declared here so that the scene
+// base can change scenes without knowing them; defined with the one list of scenes, at the
+// top of the game (registry/SceneRegistry.cpp).
 class SceneRegistry {
  public:
   using Factory = engine::Scene* (*)();
@@ -19,4 +21,6 @@ class SceneRegistry {
   // The scene made by the factory of that name; null, with a log line, when none has it.
   static engine::Scene* createScene(std::string_view className);
   static std::vector<std::string> names();
+  // The class every launch starts with.
+  static const char* firstScene();
 };

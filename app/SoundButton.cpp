@@ -1,6 +1,6 @@
 #include "app/SoundButton.h"
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 

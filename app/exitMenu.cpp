@@ -1,7 +1,7 @@
 #include "app/exitMenu.h"
 
 #include "app/QuitGame.h"
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
@@ -74,8 +74,8 @@ void exitMenu::onHttpRequestCompleted(const engine::HttpResponse& response) {
   listenForBackKey();
   // A sheet that no longer reads counts as never downloaded: icons that do not match the
   // store pages they open are worse than none.
-  const std::string imagePath = StoredKeys::kExitImagePath.read("NULL");
-  if (imagePath == "NULL" || !dialog.showIconSheet(imagePath)) {
+  const std::string imagePath = StoredKeys::kExitImagePath.read(StoredKeys::kNothingReceived);
+  if (imagePath == StoredKeys::kNothingReceived || !dialog.showIconSheet(imagePath)) {
     dialog.load(this, ExitDialog::Kind::Plain);
     return;
   }

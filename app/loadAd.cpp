@@ -1,8 +1,10 @@
 #include "app/loadAd.h"
 
 #include <algorithm>
+#include <string>
 
-#include "app/StoredKeys.h"
+#include "app/SceneRegistry.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/ProgressTo.h"
 #include "engine/base/DictionaryObject.h"
@@ -31,6 +33,19 @@ engine::RepeatForever* bob(engine::Vec2 offset, double seconds) {
 }
 
 }  // namespace
+
+bool loadAd::leaveScene(std::string_view className) {
+  if (!SceneRegistry::find(className)) {
+    const std::string name(className);
+    engine::logMessage(engine::LogPriority::Error, "scenes", "no scene named %s", name.c_str());
+    return false;
+  }
+  stopAllActions();
+  stopAllEffect();
+  removeAllListeners();
+  runScene(SceneRegistry::createScene(className));
+  return true;
+}
 
 void loadAd::loadInterAd(engine::Layer* layer, engine::Menu* menu) {
   overlayLayer = layer;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/Animations.h"
 #include "app/Music.h"
 #include "engine/base/Ref.h"
@@ -25,6 +27,11 @@ class loadAd : public Animations, public Music {
   void returnFromAD(engine::Node* sender, void* data);
   // The platform side closed the interstitial: the overlay goes at once.
   void onCloseReturn(engine::Node* sender, void* data);
+
+  // Leaving for the scene of that class: this scene's actions and every effect stop, no
+  // event listener is left, so nothing of this scene reaches the next, and the next fades in.
+  // A name that no scene has is logged and changes nothing; false then.
+  bool leaveScene(std::string_view className);
 
   engine::WeakHandle<engine::Layer> overlayLayer;
   engine::WeakHandle<engine::Menu> overlayMenu;

@@ -1,6 +1,6 @@
 #include "app/loadBanner.h"
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/base/DictionaryObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringObject.h"
@@ -40,13 +40,7 @@ void loadBanner::setSceneScale(engine::Layer* layer) {
     return;
   }
   SendMessageWithParams("showAd", nullptr);
-  const int deviceHeight = deviceSceneHeight();
-  const int bannerHeight = StoredKeys::kAdData.read();
-  engine::logMessage(engine::LogPriority::Info, "banner", "ad size form java %f",
-                     static_cast<float>(bannerHeight));
-  engine::logMessage(engine::LogPriority::Info, "banner", "device scene height %d", deviceHeight);
-  const float scale = bannerSceneScale(bannerHeight, deviceHeight);
-  engine::logMessage(engine::LogPriority::Info, "banner", "scale of scene %f", scale);
+  const float scale = loggedBannerSceneScale("banner", StoredKeys::kAdData.read());
   if (!layer) {
     engine::logMessage(engine::LogPriority::Warn, "banner", "no layer to fit under the banner");
     return;

@@ -1,6 +1,6 @@
 #include "app/mainAd.h"
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
@@ -22,8 +22,6 @@ namespace {
 
 constexpr const char* kTag = "mainAd";
 constexpr const char* kPanelFile = "mainAdPort.csb";
-// What the fetch stores for a text or an image that never arrived.
-constexpr const char* kNothingReceived = "NULL";
 constexpr int kBadgeIcons = 4;
 constexpr float kTouchLockSeconds = 1.0f;
 
@@ -95,8 +93,8 @@ bool mainAd::init(engine::Menu* menu, engine::Layer* layer) {
   hideImage(newApps);
   after(kTouchLockSeconds, [] { enableSceneTouch(); });
 
-  rulesText = StoredKeys::kRulesMetaResponce.read(kNothingReceived);
-  if (rulesText == kNothingReceived) {
+  rulesText = StoredKeys::kRulesMetaResponce.read(StoredKeys::kNothingReceived);
+  if (rulesText == StoredKeys::kNothingReceived) {
     loadDefault();
   } else {
     requestRules();
@@ -183,8 +181,8 @@ void mainAd::applyRules() {
   rules.storeInterstitialTimings();
   newAppIds = rules.newAppIds;
 
-  const std::string newImagePath = StoredKeys::kNewImagePath.read(kNothingReceived);
-  if (thumbDownloaded && newImagePath != kNothingReceived) showNewApps(newImagePath);
+  const std::string newImagePath = StoredKeys::kNewImagePath.read(StoredKeys::kNothingReceived);
+  if (thumbDownloaded && newImagePath != StoredKeys::kNothingReceived) showNewApps(newImagePath);
   applyFlagTables();
 }
 
@@ -193,8 +191,8 @@ void mainAd::applyFlagTables() {
     setShown(privacyButton, rulesFlagA);
     StoredKeys::kIsAdShowing.write(true);
   }
-  const std::string adImagePath = StoredKeys::kAdImagePath.read(kNothingReceived);
-  if (!adDownloaded || adImagePath == kNothingReceived) return;
+  const std::string adImagePath = StoredKeys::kAdImagePath.read(StoredKeys::kNothingReceived);
+  if (!adDownloaded || adImagePath == StoredKeys::kNothingReceived) return;
   engine::Texture* picture = readPicture(adImagePath);
   if (!picture) return;
   if (adImage) adImage->setTexture(picture);
@@ -267,9 +265,9 @@ void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
   exitIds = ExitRulesText::parse(exitRulesText).exitIds;
   exitShown = false;
   listenForBackKey();
-  const std::string exitImagePath = StoredKeys::kExitImagePath.read(kNothingReceived);
+  const std::string exitImagePath = StoredKeys::kExitImagePath.read(StoredKeys::kNothingReceived);
   // Icons that kept the file's pictures would not match the store pages they open.
-  if (exitImagePath == kNothingReceived || !exitDialog.showIconSheet(exitImagePath)) {
+  if (exitImagePath == StoredKeys::kNothingReceived || !exitDialog.showIconSheet(exitImagePath)) {
     exitDialog.load(this, ExitDialog::Kind::Plain);
   }
 }
@@ -284,11 +282,6 @@ void mainAd::listenForBackKey() {
 void mainAd::cleanup() {
   exitDialog.stopListeningForBackKey();
   loadAd::cleanup();
-}
-
-void mainAd::after(float seconds, std::function<void()> step) {
-  runAction(engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))}));
 }
 
 void mainAd::playPanel(const char* animation) {

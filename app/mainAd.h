@@ -103,7 +103,6 @@ class mainAd : public loadAd {
   void applyFlagTables();
   void listenForBackKey();
 
-  void after(float seconds, std::function<void()> step);
   void playPanel(const char* animation);
   // Switches the scene's touches and the host menu back on once a slide is over.
   void finishTransition(float seconds);

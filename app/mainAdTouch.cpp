@@ -1,8 +1,8 @@
 #include <string>
 
 #include "app/QuitGame.h"
-#include "app/StoredKeys.h"
 #include "app/mainAd.h"
+#include "common/StoredKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/UrlOpener.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/PlatformSide.h"
 #include "engine/base/Ref.h"
+#include "promo/PlatformSide.h"
 
 namespace engine {
 class Node;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "desktop/TraceWriter.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/base/Log.h"
 #include "promo/DeviceSceneHeight.h"
 #include "promo/SendMessageWithParams.h"
@@ -18,12 +18,7 @@ void reportBannerSize(json_t* bundleId) {
   int height = parsed > 1000000 || parsed < -1000000 ? 0 : static_cast<int>(parsed);
   StoredKeys::kAdData.write(height);
   StoredKeys::kScaleY.write(true);
-  int deviceHeight = deviceSceneHeight();
-  float bannerHeight = static_cast<float>(height);
-  engine::logMessage(engine::LogPriority::Info, "bridge", "ad size form java %f", bannerHeight);
-  engine::logMessage(engine::LogPriority::Info, "bridge", "device scene height %d", deviceHeight);
-  float scale = bannerSceneScale(height, deviceHeight);
-  engine::logMessage(engine::LogPriority::Info, "bridge", "scale of scene %f", scale);
+  loggedBannerSceneScale("bridge", height);
   SendMessageWithParams("hideAd", nullptr);
   engine::logMessage(engine::LogPriority::Info, "bridge", "breaked here");
 }

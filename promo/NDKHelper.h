@@ -7,9 +7,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "promo/JsonConversion.h"
 #include "promo/NDKCallbackNode.h"
 
-// The platform bridge's registry of answer callbacks and its conversions between JSON and
+// The platform bridge's registry of answer callbacks, and its conversions between JSON and
 // the engine's generic containers. Static operations only; used on the game loop thread.
 class NDKHelper {
  public:
@@ -24,11 +25,9 @@ class NDKHelper {
   // A diagnostic hook: no effect and no output.
   static void PrintSelectorList();
 
-  // A new JSON value (the caller owns it) or null for anything but dictionaries, arrays
-  // and string objects; members that convert to null are left out.
-  static json_t* GetJsonFromObject(engine::Ref* object);
-  // A new autoreleased container or string object; every scalar becomes text.
-  static engine::Ref* GetObjectFromJson(json_t* value);
+  // The conversions of JsonConversion.h under the bridge's names.
+  static json_t* GetJsonFromObject(engine::Ref* object) { return jsonFromObject(object); }
+  static engine::Ref* GetObjectFromJson(json_t* value) { return objectFromJson(value); }
 
   // Finds the first entry for the name and runs its callback at the target's next action
   // update, or takes a "bundleid" member as the banner-size report.

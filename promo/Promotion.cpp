@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -189,10 +189,10 @@ void Promotion::errorCallback(const engine::DownloadError& error) {
                      error.batchId.c_str(), error.message.c_str());
   // Each failure falls back only for the part whose image it was.
   if (error.batchId == kExitBatch) {
-    StoredKeys::kRulesExitMetaResponce.write("NULL");
+    StoredKeys::kRulesExitMetaResponce.write(StoredKeys::kNothingReceived);
     StoredKeys::kDownloadExitImageComplete.write(false);
   } else if (error.batchId == kPromotionBatch) {
-    StoredKeys::kRulesMetaResponce.write("NULL");
+    StoredKeys::kRulesMetaResponce.write(StoredKeys::kNothingReceived);
     StoredKeys::kDownloadAdImageComplete.write(false);
   } else if (error.batchId == kThumbBatch) {
     StoredKeys::kDownloadThumbImageComplete.write(false);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoredKey.h"
+#include "common/StoredKey.h"
 #include "engine/services/FileDownloader.h"
 #include "engine/services/HttpClient.h"
 #include "promo/ExitRulesText.h"

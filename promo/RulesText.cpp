@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ std::string_view valueOf(std::string_view field) {
 }  // namespace
 
 bool RulesText::isAbsent(std::string_view text) {
-  return text.empty() || text == "NULL";
+  return text.empty() || text == StoredKeys::kNothingReceived;
 }
 
 int RulesText::leadingInteger(std::string_view text) {

@@ -23,7 +23,8 @@ struct RulesText {
   std::string adLinkId;
   std::string adImageUrl;
 
-  // "NULL" (stored after a failed fetch) and the empty text mean there are no rules.
+  // StoredKeys::kNothingReceived (stored after a failed fetch) and the empty text mean there are no
+  // rules.
   static bool isAbsent(std::string_view text);
   static RulesText parse(std::string_view text);
   // Fields 2 to 4 become the interstitial's "useCase", "load" and "show" settings.

@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "app/PlatformSide.h"
 #include "engine/base/Log.h"
 #include "engine/services/JniClassPreload.h"
 #include "engine/services/JniStaticMethod.h"
 #include "engine/services/JniText.h"
 #include "engine/services/JniVm.h"
-#include "promo/NDKHelper.h"
+#include "promo/JsonConversion.h"
+#include "promo/PlatformSide.h"
 
 namespace {
 constexpr const char* kHelperClassName = "com/vexmorrow/TumbleberryGala/AndroidNDKHelper";
@@ -42,7 +42,7 @@ std::string composePlatformMessage(const std::string& name, engine::Ref* params)
   json_t* envelope = json_object();
   json_object_set_new(envelope, "calling_method_name", nameValue);
   if (params) {
-    if (json_t* converted = NDKHelper::GetJsonFromObject(params)) {
+    if (json_t* converted = jsonFromObject(params)) {
       json_object_set_new(envelope, "calling_method_params", converted);
     }
   }

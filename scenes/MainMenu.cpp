@@ -1,9 +1,9 @@
 #include "scenes/MainMenu.h"
 
-#include "app/SceneRegistry.h"
-#include "app/StoredKeys.h"
 #include "app/mainAd.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/SequenceBuilder.h"
 #include "engine/actions/Waves3D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/GridNode.h"
@@ -113,45 +113,44 @@ void MainMenu::addBubbles() {
   bubbleParticle = bubbles;
 
   // Every ten seconds a bunch of balloons drifts up in place of the bubbles, then pops back.
-  using namespace engine;
-  WeakHandle<ParticleSystem> handle = bubbles;
-  const auto show = [handle](const char* image, void (ParticleSystem::*emission)()) {
-    return CallFunc::create([handle, image, emission] {
-      ParticleSystem* particle = handle.get();
+  engine::WeakHandle<engine::ParticleSystem> handle = bubbles;
+  const auto show = [handle](const char* image, void (engine::ParticleSystem::*emission)()) {
+    return engine::CallFunc::create([handle, image, emission] {
+      engine::ParticleSystem* particle = handle.get();
       if (!particle) return;
-      particle->setTexture(TextureCache::instance().addImage(image));
+      particle->setTexture(engine::TextureCache::instance().addImage(image));
       if (emission) (particle->*emission)();
     });
   };
-  runAction(RepeatForever::create(Sequence::create(
-      {DelayTime::create(5), show("scenes/mainMenu/balloon-1.png", nullptr), DelayTime::create(1),
-       show("scenes/mainMenu/balloon-2.png", &ParticleSystem::stopSystem), DelayTime::create(1),
-       show("scenes/mainMenu/balloon-3.png", nullptr), DelayTime::create(1),
-       show("scenes/mainMenu/balloon-4.png", nullptr), DelayTime::create(1),
-       show(kBubbleImage, &ParticleSystem::resetSystem)})));
+  runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::DelayTime::create(5), show("scenes/mainMenu/balloon-1.png", nullptr),
+       engine::DelayTime::create(1),
+       show("scenes/mainMenu/balloon-2.png", &engine::ParticleSystem::stopSystem),
+       engine::DelayTime::create(1), show("scenes/mainMenu/balloon-3.png", nullptr),
+       engine::DelayTime::create(1), show("scenes/mainMenu/balloon-4.png", nullptr),
+       engine::DelayTime::create(1), show(kBubbleImage, &engine::ParticleSystem::resetSystem)})));
 }
 
 void MainMenu::addCake() {
-  using namespace engine;
-  Sprite* table = Sprite::create("mainMenu/table.png");
+  engine::Sprite* table = engine::Sprite::create("mainMenu/table.png");
   table->setPosition(320, 102);
   addChild(table, 1);
   tableSprite = table;
 
-  Sprite* cake = Sprite::create("mainMenu/cake.png");
+  engine::Sprite* cake = engine::Sprite::create("mainMenu/cake.png");
   cake->setPosition(220, 164);
   cake->setScale(0.75f);
   addChild(cake, 1);
-  Sprite* topping = Sprite::create("mainMenu/anim/0.png");
+  engine::Sprite* topping = engine::Sprite::create("mainMenu/anim/0.png");
   topping->setPosition(268, 342);
   cake->addChild(topping);
-  WeakHandle<Node> frames = topping;
-  cake->runAction(RepeatForever::create(
-      Sequence::create({CallFunc::create([frames] {
-                          if (Node* node = frames.get())
-                            playAnimation(node, 2, "mainMenu/anim/", 1.0f, 1, false);
-                        }),
-                        DelayTime::create(2)})));
+  engine::WeakHandle<engine::Node> frames = topping;
+  cake->runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::CallFunc::create([frames] {
+                                  if (engine::Node* node = frames.get())
+                                    playAnimation(node, 2, "mainMenu/anim/", 1.0f, 1, false);
+                                }),
+                                engine::DelayTime::create(2)})));
 }
 
 void MainMenu::addTitle() {
@@ -168,23 +167,23 @@ void MainMenu::addTitle() {
 }
 
 void MainMenu::placeButtons() {
-  using namespace engine;
-  MenuItemImage* play = playButton.get();
+  engine::MenuItemImage* play = playButton.get();
   play->setPosition(kPlayPosition);
-  Sprite* front = Sprite::create(kPlayFront);
+  engine::Sprite* front = engine::Sprite::create(kPlayFront);
   front->setPosition(centreOf(play));
   play->addChild(front);
 
-  MenuItemImage* moreFun = moreFunButton.get();
+  engine::MenuItemImage* moreFun = moreFunButton.get();
   moreFun->setPosition(578, 82);
-  moreFun->runAction(RepeatForever::create(EaseCircleActionInOut::create(
-      Sequence::create({RotateBy::create(0.2, 10), RotateBy::create(0.4, -20),
-                        RotateBy::create(0.2, 10), DelayTime::create(2)}))));
+  moreFun->runAction(
+      engine::RepeatForever::create(engine::EaseCircleActionInOut::create(engine::Sequence::create(
+          {engine::RotateBy::create(0.2, 10), engine::RotateBy::create(0.4, -20),
+           engine::RotateBy::create(0.2, 10), engine::DelayTime::create(2)}))));
 
-  Sprite* pressed = Sprite::create("mainMenu/play-btn - Copy.png");
+  engine::Sprite* pressed = engine::Sprite::create("mainMenu/play-btn - Copy.png");
   pressed->setPosition(kPlayPosition);
   pressed->setVisible(false);
-  Sprite* pressedFront = Sprite::create(kPlayFront);
+  engine::Sprite* pressedFront = engine::Sprite::create(kPlayFront);
   pressedFront->setPosition(centreOf(pressed));
   pressed->addChild(pressedFront);
   addChild(pressed, 4);
@@ -197,26 +196,25 @@ void MainMenu::placeButtons() {
 void MainMenu::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
   characters.walkIn();
-  using namespace engine;
-  runAction(RepeatForever::create(Sequence::create({DelayTime::create(6), CallFunc::create([this] {
-                                                      playEffect("sounds/boy-laugh.mp3", false);
-                                                    }),
-                                                    DelayTime::create(10)})));
+  runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::DelayTime::create(6),
+       engine::CallFunc::create([this] { playEffect("sounds/boy-laugh.mp3", false); }),
+       engine::DelayTime::create(10)})));
   dropTitle();
 }
 
 void MainMenu::dropTitle() {
-  using namespace engine;
-  Sprite* title = titleSprite.get();
+  engine::Sprite* title = titleSprite.get();
   if (!title) return;
-  WeakHandle<Sprite> handle = title;
-  title->runAction(Sequence::create(
-      {EaseCubicActionInOut::create(MoveTo::create(0.4, {208, 810})), CallFunc::create([handle] {
-         Sprite* floating = handle.get();
+  engine::WeakHandle<engine::Sprite> handle = title;
+  title->runAction(engine::Sequence::create(
+      {engine::EaseCubicActionInOut::create(engine::MoveTo::create(0.4, {208, 810})),
+       engine::CallFunc::create([handle] {
+         engine::Sprite* floating = handle.get();
          if (!floating) return;
-         floating->runAction(RepeatForever::create(
-             Sequence::create({MoveBy::create(1, {-5, 5}), MoveBy::create(2, {10, -10}),
-                               MoveBy::create(1, {-5, 5})})));
+         floating->runAction(engine::RepeatForever::create(engine::Sequence::create(
+             {engine::MoveBy::create(1, {-5, 5}), engine::MoveBy::create(2, {10, -10}),
+              engine::MoveBy::create(1, {-5, 5})})));
        })}));
 }
 
@@ -255,23 +253,22 @@ void MainMenu::eventHandler(engine::MenuItem* sender) {
 }
 
 void MainMenu::leaveForTheShop() {
-  using namespace engine;
-  MenuItemImage* play = playButton.get();
-  Sprite* pressed = playPressedImage.get();
+  engine::MenuItemImage* play = playButton.get();
+  engine::Sprite* pressed = playPressedImage.get();
   play->stopAllActions();
   play->setVisible(false);
   pressed->setVisible(true);
-  SceneManager::instance().eventDispatcher().removeAllEventListeners();
+  removeAllListeners();
   play->setEnabled(false);
-  pressed->runAction(
-      Sequence::create({ScaleTo::create(0.2, 0.9f, 0.95f), ScaleTo::create(0.15, 0.8f, 0.6f),
-                        ScaleTo::create(0.1, 0.95f), CallFunc::create([this] {
-                          loadBannerAd(this);
-                          StoredKeys::kIsOnMain.write(false);
-                        }),
-                        CallFunc::create([] { SendMessageWithParams("showAd", nullptr); }),
-                        // Until the shop exists the lookup logs its absence and the menu stays.
-                        CallFunc::create([] {
-                          if (Scene* shop = SceneRegistry::createScene(kNextScene)) runScene(shop);
-                        })}));
+  pressed->runAction(engine::SequenceBuilder()
+                         .then(engine::ScaleTo::create(0.2, 0.9f, 0.95f))
+                         .then(engine::ScaleTo::create(0.15, 0.8f, 0.6f))
+                         .then(engine::ScaleTo::create(0.1, 0.95f))
+                         .call([this] {
+                           loadBannerAd(this);
+                           StoredKeys::kIsOnMain.write(false);
+                           SendMessageWithParams("showAd", nullptr);
+                           leaveScene(kNextScene);
+                         })
+                         .build());
 }

@@ -16,11 +16,12 @@
 // page. It hosts the house-ad panel, which owns the back key here.
 class MainMenu : public loadAd {
  public:
+  static constexpr const char* kClassName = "MainMenu";
   static constexpr const char* kMakerPage = "market://search?q=pub:Vexmorrow";
   static constexpr const char* kNextScene = "GamePlaySceneShop";
 
   static MainMenu* create() { return LayerFactory<MainMenu>::create(); }
-  static engine::Scene* createScene() { return LayerFactory<MainMenu>::createScene("MainMenu"); }
+  static engine::Scene* createScene() { return LayerFactory<MainMenu>::createScene(); }
 
   bool init() override;
   void onEnter() override;

@@ -56,23 +56,23 @@ void MainMenuCharacters::addTo(engine::Node* layer) {
 }
 
 void MainMenuCharacters::walkIn() {
-  using namespace engine;
   if (characterBNode && characterBTimeline) {
     characterBTimeline->play("welcomeNote", false);
     music_.playEffect("sounds/welcome.mp3", false);
-    WeakHandle<Timeline> cook = characterBTimeline.get();
-    WeakHandle<ParticleSystem> cream = creamParticle;
-    characterBNode->runAction(RepeatForever::create(
-        Sequence::create({EaseCubicActionInOut::create(MoveTo::create(1, {489, 320})),
-                          DelayTime::create(1), CallFunc::create([cook, cream] {
-                            if (Timeline* timeline = cook.get()) timeline->play("Breathing", false);
-                            if (ParticleSystem* particle = cream.get()) particle->resetSystem();
-                          }),
-                          DelayTime::create(5)})));
+    engine::WeakHandle<engine::Timeline> cook = characterBTimeline.get();
+    engine::WeakHandle<engine::ParticleSystem> cream = creamParticle;
+    characterBNode->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::EaseCubicActionInOut::create(engine::MoveTo::create(1, {489, 320})),
+         engine::DelayTime::create(1), engine::CallFunc::create([cook, cream] {
+           if (engine::Timeline* timeline = cook.get()) timeline->play("Breathing", false);
+           if (engine::ParticleSystem* particle = cream.get()) particle->resetSystem();
+         }),
+         engine::DelayTime::create(5)})));
   }
   if (characterANode) {
-    characterANode->runAction(Sequence::create(
-        {DelayTime::create(1), EaseCubicActionInOut::create(MoveTo::create(1, {96.04f, 0}))}));
+    characterANode->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(1),
+         engine::EaseCubicActionInOut::create(engine::MoveTo::create(1, {96.04f, 0}))}));
     if (characterATimeline) characterATimeline->play("nickAnim", true);
   }
   eyeA = characterANode

@@ -1,11 +1,8 @@
 #include "scenes/Policy.h"
 
-#include "app/SceneRegistry.h"
-#include "app/StoredKeys.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/TextureCache.h"
+#include "scenes/Splash.h"
 
 bool Policy::init() {
   if (!loadAd::init()) return false;
@@ -28,7 +25,5 @@ bool Policy::init() {
 
 void Policy::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
-  runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kHandOverDelay),
-       engine::CallFunc::create([] { runScene(SceneRegistry::createScene("Splash")); })}));
+  after(kHandOverDelay, [this] { leaveScene(Splash::kClassName); });
 }

@@ -1,25 +1,21 @@
 #include "scenes/Splash.h"
 
-#include "app/SceneRegistry.h"
-#include "app/StoredKeys.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
+#include "common/StoredKeys.h"
+#include "engine/actions/SequenceBuilder.h"
 #include "engine/assets/SceneFileLoader.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/Timeline.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/HttpClient.h"
 #include "promo/Promotion.h"
+#include "scenes/MainMenu.h"
 
 namespace {
 constexpr const char* kLogoFile = "splashPortVexmorrow.csb";
 constexpr const char* kLogoAnimation = "timeLineSN";
 constexpr const char* kPodiumParticleFile = "particles/onPodium.plist";
 constexpr const char* kJingle = "allPubSounds/vexmorrow-games.mp3";
-constexpr const char* kNullText = "NULL";
 }  // namespace
 
 bool Splash::init() {
@@ -35,11 +31,11 @@ bool Splash::init() {
 
 void Splash::resetPromotionSettings() {
   // Whatever the last run fetched is stale; the readers wait for this run's answers.
-  StoredKeys::kRulesMetaResponce.write(kNullText);
-  StoredKeys::kRulesExitMetaResponce.write(kNullText);
-  StoredKeys::kExitImagePath.write(kNullText);
-  StoredKeys::kAdImagePath.write(kNullText);
-  StoredKeys::kNewImagePath.write(kNullText);
+  StoredKeys::kRulesMetaResponce.write(StoredKeys::kNothingReceived);
+  StoredKeys::kRulesExitMetaResponce.write(StoredKeys::kNothingReceived);
+  StoredKeys::kExitImagePath.write(StoredKeys::kNothingReceived);
+  StoredKeys::kAdImagePath.write(StoredKeys::kNothingReceived);
+  StoredKeys::kNewImagePath.write(StoredKeys::kNothingReceived);
   StoredKeys::kLaodingImages.write(true);
   StoredKeys::kDownloadAdImageComplete.write(false);
   StoredKeys::kDownloadExitImageComplete.write(false);
@@ -72,37 +68,37 @@ void Splash::addLogo() {
 void Splash::scheduleNextSceneRequest() {
   // Without the logo the wait runs on the layer, so a broken file never strands the player.
   engine::Node* clockNode = splashNode.get() ? splashNode.get() : this;
-  clockNode->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kRequestDelay), engine::CallFunc::create([this] {
-         if (nextSceneRequested) return;
-         // A promotion text still on its way must not hold the menu back.
-         engine::HttpClient::instance().shutdown();
-         loadNextScene();
-       })}));
+  clockNode->runAction(engine::SequenceBuilder()
+                           .wait(kRequestDelay)
+                           .call([this] {
+                             if (nextSceneRequested) return;
+                             // A promotion text still on its way must not hold the menu back.
+                             engine::HttpClient::instance().shutdown();
+                             loadNextScene();
+                           })
+                           .build());
 }
 
 void Splash::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
-  runAction(engine::Sequence::create({engine::CallFunc::create([this] {
-                                        if (engine::Timeline* timeline = splashTimeline.get())
-                                          timeline->play(kLogoAnimation, false);
-                                      }),
-                                      engine::DelayTime::create(kJingleDelay),
-                                      engine::CallFunc::create([this] {
-                                        if (engine::ParticleSystem* particle = podiumParticle.get())
-                                          particle->resetSystem();
-                                        playEffect(kJingle, false);
-                                      }),
-                                      engine::DelayTime::create(kJingleTail)}));
+  runAction(engine::SequenceBuilder()
+                .call([this] {
+                  if (engine::Timeline* timeline = splashTimeline.get())
+                    timeline->play(kLogoAnimation, false);
+                })
+                .wait(kJingleDelay)
+                .call([this] {
+                  if (engine::ParticleSystem* particle = podiumParticle.get())
+                    particle->resetSystem();
+                  playEffect(kJingle, false);
+                })
+                .wait(kJingleTail)
+                .build());
 }
 
 void Splash::loadNextScene() {
   if (nextSceneRequested) return;
   engine::logMessage(engine::LogPriority::Debug, "splash", "load next scene crash");
   nextSceneRequested = true;
-  runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kChangeDelay), engine::CallFunc::create([] {
-         engine::SceneManager::instance().eventDispatcher().removeAllEventListeners();
-         runScene(SceneRegistry::createScene("MainMenu"));
-       })}));
+  after(kChangeDelay, [this] { leaveScene(MainMenu::kClassName); });
 }

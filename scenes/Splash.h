@@ -14,13 +14,14 @@ class Timeline;
 // follows a second later.
 class Splash : public loadAd {
  public:
+  static constexpr const char* kClassName = "Splash";
   static constexpr float kRequestDelay = 5.0f;
   static constexpr float kChangeDelay = 1.0f;
   static constexpr float kJingleDelay = 1.0f;
   static constexpr float kJingleTail = 1.66f;
 
   static Splash* create() { return LayerFactory<Splash>::create(); }
-  static engine::Scene* createScene() { return LayerFactory<Splash>::createScene("Splash"); }
+  static engine::Scene* createScene() { return LayerFactory<Splash>::createScene(); }
 
   bool init() override;
   void onEnterTransitionDidFinish() override;

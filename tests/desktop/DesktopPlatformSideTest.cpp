@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/StoredKeys.h"
 #include "app/loadBanner.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/base/DictionaryObject.h"
 #include "engine/base/StringObject.h"

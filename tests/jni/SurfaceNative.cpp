@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app/LayerFactory.h"
-#include "app/StoredKeys.h"
 #include "app/loadAd.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/SceneManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PlatformSide.h"
+#include "promo/PlatformSide.h"
 
 // Installs itself as the game's platform side for its lifetime and keeps every message.
 class RecordingPlatformSide : public PlatformSide {

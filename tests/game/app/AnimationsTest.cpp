@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/LayerFactory.h"
-#include "app/StoredKeys.h"
 #include "app/loadAd.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"

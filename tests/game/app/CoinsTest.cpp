@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

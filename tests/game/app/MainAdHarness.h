@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/StoredKeys.h"
 #include "app/mainAd.h"
+#include "common/StoredKeys.h"
 #include "engine/base/Initialized.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Layer.h"

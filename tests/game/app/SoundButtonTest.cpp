@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/LayerFactory.h"
-#include "app/StoredKeys.h"
 #include "app/loadAd.h"
+#include "common/StoredKeys.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "tests/game/support/GameHarness.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/SceneManager.h"
 #include "promo/Promotion.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/LayerFactory.h"
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/SceneManager.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/ExitDialog.h"
-#include "app/StoredKeys.h"
 #include "app/mainAd.h"
+#include "common/StoredKeys.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/SceneManager.h"

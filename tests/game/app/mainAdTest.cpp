@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/Timeline.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/base/ArrayObject.h"
 #include "engine/base/DictionaryObject.h"
 #include "engine/base/StringObject.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/render/Image.h"
 #include "engine/services/HttpClient.h"
 #include "promo/PromotionServer.h"

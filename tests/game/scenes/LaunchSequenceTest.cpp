@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/Timeline.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/Splash.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
-#include "app/StoredKeys.h"
 #include "app/mainAd.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/services/KeyValueStore.h"
 #include "tests/game/support/GameHarness.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/Timeline.h"
 #include "engine/input/EventListener.h"

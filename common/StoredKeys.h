@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/StoredKey.h"
+#include "common/StoredKey.h"
 #include "engine/services/StoredValue.h"
 
 // Every stored setting of the game, the only state that outlives a run. The names are the
@@ -41,7 +41,8 @@ struct StoredKeys {
   static constexpr IntKey kLoad{"load", 5};
   static constexpr IntKey kShow{"show", 1};
 
-  // Promotion fetch; "NULL" in a text means nothing was received.
+  // Promotion fetch; kNothingReceived in a text means nothing was received.
+  static constexpr const char* kNothingReceived = "NULL";
   static constexpr BoolKey kLaodingImages{"laodingImages", false};
   static constexpr BoolKey kDownloadAdImageComplete{"downloadAdImageComplete", false};
   static constexpr BoolKey kDownloadExitImageComplete{"downloadExitImageComplete", false};

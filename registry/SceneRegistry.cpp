@@ -14,11 +14,17 @@ struct Entry {
   SceneRegistry::Factory factory;
 };
 
-// Written out rather than self-registered, so the static linker keeps every scene.
+template <class SceneClass>
+constexpr Entry entry() {
+  return {SceneClass::kClassName, &SceneClass::createScene};
+}
+
+// The one list of the game's scenes, written out rather than self-registered so that the
+// static linker keeps every scene.
 constexpr Entry kScenes[] = {
-    {"Policy", &Policy::createScene},
-    {"Splash", &Splash::createScene},
-    {"MainMenu", &MainMenu::createScene},
+    entry<Policy>(),
+    entry<Splash>(),
+    entry<MainMenu>(),
 };
 
 }  // namespace
@@ -44,4 +50,8 @@ std::vector<std::string> SceneRegistry::names() {
   std::vector<std::string> all;
   for (const Entry& entry : kScenes) all.emplace_back(entry.className);
   return all;
+}
+
+const char* SceneRegistry::firstScene() {
+  return Policy::kClassName;
 }

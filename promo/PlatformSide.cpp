@@ -1,4 +1,4 @@
-#include "app/PlatformSide.h"
+#include "promo/PlatformSide.h"
 
 #include "engine/base/Log.h"
 

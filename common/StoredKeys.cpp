@@ -1,4 +1,4 @@
-#include "app/StoredKeys.h"
+#include "common/StoredKeys.h"
 
 #include <string>
 #include <variant>

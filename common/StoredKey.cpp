@@ -1,4 +1,4 @@
-#include "app/StoredKey.h"
+#include "common/StoredKey.h"
 
 #include "engine/services/KeyValueStore.h"
 
