@@ -9,7 +9,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/HttpClient.h"
-#include "promo/ExitRulesText.h"
 #include "promo/Promotion.h"
 #include "promo/PromotionServer.h"
 #include "promo/SendMessageWithParams.h"
@@ -24,8 +23,7 @@ exitMenu* exitMenu::create(engine::Menu* menu, engine::Layer* layer) {
 
 bool exitMenu::init(engine::Menu* menu, engine::Layer* layer) {
   if (!loadAd::init()) return false;
-  hostMenu = menu;
-  hostLayer = layer;
+  host.attach(menu, layer);
   isOnMainCopy = StoredKeys::kIsOnMain.read();
   isOnLoadingCopy = StoredKeys::kIsOnLoading.read();
   exitDownloaded = StoredKeys::kDownloadExitImageComplete.read();
@@ -41,13 +39,8 @@ bool exitMenu::init(engine::Menu* menu, engine::Layer* layer) {
   if (!exitDownloaded) {
     loadDefault();
   } else {
-    engine::WeakHandle<exitMenu> self(this);
-    PromotionServer::requestText(PromotionServer::kExitRulesPath,
-                                 [self](const engine::HttpResponse& response) {
-                                   if (exitMenu* panel = self.get()) {
-                                     panel->onHttpRequestCompleted(response);
-                                   }
-                                 });
+    PanelHost::requestText(this, PromotionServer::kExitRulesPath,
+                           &exitMenu::onHttpRequestCompleted);
   }
   return true;
 }
@@ -55,7 +48,7 @@ bool exitMenu::init(engine::Menu* menu, engine::Layer* layer) {
 void exitMenu::loadDefault() {
   exitNotReady = false;
   exitShown = false;
-  listenForBackKey();
+  PanelHost::listenForBackKey(this, dialog);
   dialog.load(this, ExitDialog::Kind::Plain);
 }
 
@@ -67,19 +60,10 @@ void exitMenu::onHttpRequestCompleted(const engine::HttpResponse& response) {
     loadDefault();
     return;
   }
-  dialog.load(this, ExitDialog::Kind::Promotion);
   exitNotReady = false;
-  exitIds = ExitRulesText::parse(exitRulesText).exitIds;
   exitShown = false;
-  listenForBackKey();
-  // A sheet that no longer reads counts as never downloaded: icons that do not match the
-  // store pages they open are worse than none.
-  const std::string imagePath = StoredKeys::kExitImagePath.read(StoredKeys::kNothingReceived);
-  if (imagePath == StoredKeys::kNothingReceived || !dialog.showIconSheet(imagePath)) {
-    dialog.load(this, ExitDialog::Kind::Plain);
-    return;
-  }
-  dialog.showRandomLayout();
+  PanelHost::listenForBackKey(this, dialog);
+  if (PanelHost::loadExitDialog(this, dialog, exitRulesText, exitIds)) dialog.showRandomLayout();
 }
 
 bool exitMenu::onTouchBegan(engine::Touch& touch) {
@@ -114,10 +98,10 @@ void exitMenu::onBackKey() {
   if (dialog.hasPromotion()) dialog.showRandomLayout();
   exitShown = true;
   SendMessageWithParams("hideAd", nullptr);
-  unscaleHost();
+  host.unscale();
   disableSceneTouch();
   dialog.playIn();
-  setHostMenuEnabled(false);
+  host.setMenuEnabled(false);
 }
 
 void exitMenu::closeDialog() {
@@ -128,36 +112,21 @@ void exitMenu::closeDialog() {
       engine::CallFunc::create([] { enableSceneTouch(); }),
   }));
   dialog.playOut();
-  setHostMenuEnabled(true);
+  host.setMenuEnabled(true);
 }
 
 void exitMenu::fitHost() {
   SendMessageWithParams("showAd", nullptr);
-  setSceneScale(hostLayer.get());
+  setSceneScale(host.hostLayer.get());
   if (isOnMainCopy || isOnLoadingCopy) {
     SendMessageWithParams("hideAd", nullptr);
-    unscaleHost();
+    host.unscale();
   }
 }
 
 void exitMenu::restoreBanner() {
   isOnLoadingCopy = StoredKeys::kIsOnLoading.read();
   fitHost();
-}
-
-void exitMenu::unscaleHost() {
-  if (engine::Layer* layer = hostLayer.get()) layer->setScaleY(1.0f);
-}
-
-void exitMenu::setHostMenuEnabled(bool enabled) {
-  if (engine::Menu* menu = hostMenu.get()) menu->setEnabled(enabled);
-}
-
-void exitMenu::listenForBackKey() {
-  engine::WeakHandle<exitMenu> panel(this);
-  dialog.listenForBackKey([panel] {
-    if (exitMenu* self = panel.get()) self->onBackKey();
-  });
 }
 
 void exitMenu::cleanup() {

@@ -5,6 +5,7 @@
 
 #include "app/ExitDialog.h"
 #include "app/LayerFactory.h"
+#include "app/PanelHost.h"
 #include "app/loadAd.h"
 #include "engine/base/Ref.h"
 
@@ -37,8 +38,7 @@ class exitMenu : public loadAd {
   void onBackKey();
   void cleanup() override;
 
-  engine::WeakHandle<engine::Menu> hostMenu;
-  engine::WeakHandle<engine::Layer> hostLayer;
+  PanelHost host;
   ExitDialog dialog;
   bool exitShown = false;
   bool exitNotReady = true;
@@ -58,7 +58,4 @@ class exitMenu : public loadAd {
   void restoreBanner();
   void openDialog();
   void closeDialog();
-  void unscaleHost();
-  void setHostMenuEnabled(bool enabled);
-  void listenForBackKey();
 };

@@ -14,7 +14,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/HttpClient.h"
-#include "promo/ExitRulesText.h"
 #include "promo/PromotionServer.h"
 #include "promo/RulesText.h"
 
@@ -77,8 +76,7 @@ mainAd* mainAd::create(engine::Menu* menu, engine::Layer* layer) {
 
 bool mainAd::init(engine::Menu* menu, engine::Layer* layer) {
   if (!loadAd::init()) return false;
-  hostMenu = menu;
-  hostLayer = layer;
+  host.attach(menu, layer);
   isOnMainCopy = StoredKeys::kIsOnMain.read();
   adDownloaded = StoredKeys::kDownloadAdImageComplete.read();
   thumbDownloaded = StoredKeys::kDownloadThumbImageComplete.read();
@@ -137,12 +135,7 @@ void mainAd::loadPanel() {
 }
 
 void mainAd::requestRules() {
-  engine::WeakHandle<mainAd> panel(this);
-  PromotionServer::requestText(PromotionServer::kRulesPath,
-                               [panel](const engine::HttpResponse& response) {
-                                 if (mainAd* self = panel.get())
-                                   self->onHttpRequestCompleted(response);
-                               });
+  PanelHost::requestText(this, PromotionServer::kRulesPath, &mainAd::onHttpRequestCompleted);
 }
 
 void mainAd::onHttpRequestCompleted(const engine::HttpResponse& response) {
@@ -241,18 +234,13 @@ void mainAd::animateNewApps() {
 }
 
 void mainAd::requestExitRules() {
-  engine::WeakHandle<mainAd> panel(this);
-  PromotionServer::requestText(PromotionServer::kExitRulesPath,
-                               [panel](const engine::HttpResponse& response) {
-                                 if (mainAd* self = panel.get())
-                                   self->onHttpRequestCompleted2(response);
-                               });
+  PanelHost::requestText(this, PromotionServer::kExitRulesPath, &mainAd::onHttpRequestCompleted2);
 }
 
 void mainAd::loadDefault2() {
   firstBack = false;
   exitShown = false;
-  listenForBackKey();
+  PanelHost::listenForBackKey(this, exitDialog);
   exitDialog.load(this, ExitDialog::Kind::Plain);
 }
 
@@ -261,22 +249,9 @@ void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
     loadDefault2();
     return;
   }
-  exitDialog.load(this, ExitDialog::Kind::Promotion);
-  exitIds = ExitRulesText::parse(exitRulesText).exitIds;
   exitShown = false;
-  listenForBackKey();
-  const std::string exitImagePath = StoredKeys::kExitImagePath.read(StoredKeys::kNothingReceived);
-  // Icons that kept the file's pictures would not match the store pages they open.
-  if (exitImagePath == StoredKeys::kNothingReceived || !exitDialog.showIconSheet(exitImagePath)) {
-    exitDialog.load(this, ExitDialog::Kind::Plain);
-  }
-}
-
-void mainAd::listenForBackKey() {
-  engine::WeakHandle<mainAd> panel(this);
-  exitDialog.listenForBackKey([panel] {
-    if (mainAd* self = panel.get()) self->onBackKey();
-  });
+  PanelHost::listenForBackKey(this, exitDialog);
+  PanelHost::loadExitDialog(this, exitDialog, exitRulesText, exitIds);
 }
 
 void mainAd::cleanup() {
@@ -286,10 +261,6 @@ void mainAd::cleanup() {
 
 void mainAd::playPanel(const char* animation) {
   if (panelTimeline) panelTimeline->play(animation, false);
-}
-
-void mainAd::setHostMenuEnabled(bool enabled) {
-  if (engine::Menu* menu = hostMenu.get()) menu->setEnabled(enabled);
 }
 
 void mainAd::setShown(engine::Node* node, bool shown) {

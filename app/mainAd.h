@@ -7,6 +7,7 @@
 
 #include "app/ExitDialog.h"
 #include "app/LayerFactory.h"
+#include "app/PanelHost.h"
 #include "app/loadAd.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
@@ -51,8 +52,7 @@ class mainAd : public loadAd {
   void onBackKey();
   void cleanup() override;
 
-  engine::WeakHandle<engine::Menu> hostMenu;
-  engine::WeakHandle<engine::Layer> hostLayer;
+  PanelHost host;
   engine::Node* panelNode = nullptr;
   engine::Timeline* panelTimeline = nullptr;
   engine::Sprite* adImage = nullptr;
@@ -101,7 +101,6 @@ class mainAd : public loadAd {
   void showNewAppIcon();
   // Privacy button and "isAdShowing" after the rules, and what slides in 0.1 s later.
   void applyFlagTables();
-  void listenForBackKey();
 
   void playPanel(const char* animation);
   // Switches the scene's touches and the host menu back on once a slide is over.
@@ -115,6 +114,5 @@ class mainAd : public loadAd {
   void openExitDialog();
   void closeExitDialog();
   void exitDialogTouched(engine::Vec2 location);
-  void setHostMenuEnabled(bool enabled);
   static void setShown(engine::Node* node, bool shown);
 };

@@ -86,7 +86,7 @@ void mainAd::exitDialogTouched(engine::Vec2 location) {
   exitShown = false;
   isOnLoadingCopy = StoredKeys::kIsOnLoading.read();
   SendMessageWithParams("hideAd", nullptr);
-  if (engine::Layer* layer = hostLayer.get()) layer->setScaleY(1.0f);
+  host.unscale();
   exitDialog.playOut();
   finishTransition(kTransitionSeconds);
   exitDialog.openStoreFor(target, exitIds);
@@ -121,10 +121,10 @@ void mainAd::openExitDialog() {
   exitDialog.playIn();
   exitShown = true;
   SendMessageWithParams("hideAd", nullptr);
-  if (engine::Layer* layer = hostLayer.get()) layer->setScaleY(1.0f);
+  host.unscale();
   restorePrivacyButton();
   disableSceneTouch();
-  setHostMenuEnabled(false);
+  host.setMenuEnabled(false);
 }
 
 void mainAd::closeExitDialog() {
@@ -132,7 +132,7 @@ void mainAd::closeExitDialog() {
   isOnLoadingCopy = StoredKeys::kIsOnLoading.read();
   if (isOnMainCopy || isOnLoadingCopy) {
     SendMessageWithParams("hideAd", nullptr);
-    if (engine::Layer* layer = hostLayer.get()) layer->setScaleY(1.0f);
+    host.unscale();
   }
   exitDialog.playOut();
   finishTransition(kTransitionSeconds);
@@ -148,7 +148,7 @@ void mainAd::closeAd(bool openAdStorePage) {
       openStorePage(rulesFields.size() > kAdLinkField ? rulesFields[kAdLinkField] : "");
     }
     StoredKeys::kIsAdShowing.write(false);
-    setHostMenuEnabled(true);
+    host.setMenuEnabled(true);
   });
 }
 
@@ -173,7 +173,7 @@ void mainAd::closePrivacyNotice() {
   after(kTransitionSeconds, [this] {
     enableSceneTouch();
     StoredKeys::kIsAdShowing.write(false);
-    setHostMenuEnabled(true);
+    host.setMenuEnabled(true);
   });
 }
 
@@ -184,6 +184,6 @@ void mainAd::restorePrivacyButton() {
 void mainAd::finishTransition(float seconds) {
   after(seconds, [this] {
     enableSceneTouch();
-    setHostMenuEnabled(true);
+    host.setMenuEnabled(true);
   });
 }

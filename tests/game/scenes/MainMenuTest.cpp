@@ -63,8 +63,8 @@ TEST_F(MainMenuTest, HostsTheHouseAdPanelOverEverything) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->parent(), menu);
   EXPECT_EQ(panel->localZOrder(), 30);
-  EXPECT_EQ(panel->hostLayer.get(), menu);
-  EXPECT_EQ(panel->hostMenu.get(), nullptr);
+  EXPECT_EQ(panel->host.hostLayer.get(), menu);
+  EXPECT_EQ(panel->host.hostMenu.get(), nullptr);
   for (engine::Node* child : menu->children()) EXPECT_LE(child->localZOrder(), 30);
 }
 
