@@ -21,6 +21,14 @@ exitMenu* exitMenu::create(engine::Menu* menu, engine::Layer* layer) {
   return LayerFactory<exitMenu>::create(menu, layer);
 }
 
+exitMenu* exitMenu::addTo(engine::Layer* host, engine::Menu* menu) {
+  exitMenu* panel = createExitMenu(menu, host);
+  if (!panel) return nullptr;
+  panel->setGlobalZOrder(10);
+  host->addChild(panel, 30);
+  return panel;
+}
+
 bool exitMenu::init(engine::Menu* menu, engine::Layer* layer) {
   if (!loadAd::init()) return false;
   host.attach(menu, layer);

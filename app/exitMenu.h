@@ -25,6 +25,8 @@ class exitMenu : public loadAd {
 
   // Both give a panel for the host layer; the menu (may be null) is off while it is open.
   static exitMenu* createExitMenu(engine::Menu* menu, engine::Layer* layer);
+  // The panel as every host adds it: over the host's own art (global z 10) at z 30.
+  static exitMenu* addTo(engine::Layer* host, engine::Menu* menu);
   static exitMenu* create(engine::Menu* menu, engine::Layer* layer);
   bool init(engine::Menu* menu, engine::Layer* layer);
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "scenes/GamePlaySceneSelection.h"
+#include "scenes/GamePlaySceneShop.h"
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
@@ -25,6 +27,8 @@ constexpr Entry kScenes[] = {
     entry<Policy>(),
     entry<Splash>(),
     entry<MainMenu>(),
+    entry<GamePlaySceneShop>(),
+    entry<GamePlaySceneSelection>(),
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/UrlOpener.h"
 #include "promo/SendMessageWithParams.h"
+#include "scenes/GamePlaySceneShop.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ bool MainMenu::init() {
     addChild(burst, 13);
     tapParticle = burst;
   }
-  // Covers the band above the design area when a banner squeezes the scene.
-  engine::Sprite* band = engine::Sprite::create("black.png");
-  band->setAnchorPoint({0, 0});
-  band->setScale(9.8f, 10);
-  band->setPosition(0, 960);
-  addChild(band, 20);
+  addBannerBand();
 
   StoredKeys::kBannerAllowed.write(true);
   // The menu does not exist for the panel yet, so it never switches the buttons off.
@@ -268,7 +264,7 @@ void MainMenu::leaveForTheShop() {
                            loadBannerAd(this);
                            StoredKeys::kIsOnMain.write(false);
                            SendMessageWithParams("showAd", nullptr);
-                           leaveScene(kNextScene);
+                           leaveScene(GamePlaySceneShop::kClassName);
                          })
                          .build());
 }

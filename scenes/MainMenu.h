@@ -18,7 +18,6 @@ class MainMenu : public loadAd {
  public:
   static constexpr const char* kClassName = "MainMenu";
   static constexpr const char* kMakerPage = "market://search?q=pub:Vexmorrow";
-  static constexpr const char* kNextScene = "GamePlaySceneShop";
 
   static MainMenu* create() { return LayerFactory<MainMenu>::create(); }
   static engine::Scene* createScene() { return LayerFactory<MainMenu>::createScene(); }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneRegistry.h"
 #include "app/mainAd.h"
 #include "common/StoredKeys.h"
 #include "engine/assets/TextureCache.h"
@@ -217,18 +216,14 @@ TEST_F(MainMenuTest, PlaySquashesTheButtonThenAsksForTheBannerAndShowsIt) {
   EXPECT_TRUE(StoredKeys::kIsOnMain.read());
   stepFrames(2);
   EXPECT_EQ(menu->playPressedImage.get()->scaleY(), 0.95f);
-  EXPECT_EQ(sentNames(), (std::vector<std::string>{"hideAd", "loadAdMobBanner", "showAd"}));
+  // The banner is asked for and shown before the shop comes, whose exit panel fits it.
+  const std::vector<std::string> sent = sentNames();
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3),
+            (std::vector<std::string>{"hideAd", "loadAdMobBanner", "showAd"}));
   EXPECT_FALSE(StoredKeys::kIsOnMain.read());
-  if (SceneRegistry::find("GamePlaySceneShop")) {
-    EXPECT_TRUE(isFading());
-    EXPECT_EQ(runningSceneName(), "GamePlaySceneShop");
-  } else {
-    // Until the shop is written the hand-over ends here: one line, and the menu stays.
-    EXPECT_EQ(logCount("no scene named GamePlaySceneShop"), 1);
-    stepSeconds(1);
-    EXPECT_EQ(runningSceneName(), "MainMenu");
-    EXPECT_FALSE(log.contains("no scene to change to; the current one stays"));
-  }
+  EXPECT_TRUE(isFading());
+  EXPECT_EQ(runningSceneName(), "GamePlaySceneShop");
 }
 
 TEST_F(MainMenuTest, AfterPlayTouchesDoNothing) {
