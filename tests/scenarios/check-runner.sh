@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
-# CHECK: start | help | replay | bad-script | unknown-scene | platform | banner-report |
-#        promotion | promotion-offline
+# CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
+#        banner-report | promotion | promotion-offline
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -49,6 +49,14 @@ replay)
   [ -s data1/first.png ] || fail "no shot in the data folder"
   expect_line t1.jsonl '"kind":"store","values":{'
   expect_line out1.txt '"totalCoins":20'
+  ;;
+to-the-map)
+  "$game" --headless --script "$scenarios/to-the-map.txt" --promo-base none --trace t.jsonl \
+    --data-dir data >out.txt 2>err.txt || fail "exit status $?"
+  scenes=$(sed -n 's/.*"kind":"scene","name":"\([A-Za-z]*\)".*/\1/p' t.jsonl | tr '\n' ' ')
+  [ "$scenes" = "Policy Splash MainMenu GamePlaySceneShop GamePlaySceneSelection " ] ||
+    fail "scenes in the order: $scenes"
+  grep -qF 'no scene named' err.txt t.jsonl && fail "a hand-over found no scene"
   ;;
 bad-script)
   printf 'wait 0.1\n# a comment\ntapp 10 20\n' >bad.txt
