@@ -5,6 +5,7 @@
 
 #include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/SequenceBuilder.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/Label.h"
@@ -170,11 +171,7 @@ void Coins::flyCoin() {
 }
 
 void Coins::showScore(float delay) {
-  engine::WeakHandle<Coins> self(this);
-  runAction(
-      engine::Sequence::create({engine::DelayTime::create(delay), engine::CallFunc::create([self] {
-                                  if (Coins* coins = self.get()) coins->showScore();
-                                })}));
+  runAction(engine::SequenceBuilder().wait(delay).call([this] { showScore(); }).build());
 }
 
 void Coins::showScore() {
@@ -198,10 +195,10 @@ void Coins::showScore() {
     coins->fadeScore(digits, withThird, false);
     if (coins->completionParticle) coins->completionParticle->stopSystem();
     if (!shortScore) return;
-    coins->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.3), engine::CallFunc::create([self, digits] {
-           if (Coins* later = self.get()) later->placeShortScore(digits, false);
-         })}));
+    coins->runAction(engine::SequenceBuilder()
+                         .wait(0.3)
+                         .call([coins, digits] { coins->placeShortScore(digits, false); })
+                         .build());
   });
   coinPopup->runAction(engine::Sequence::create(
       {engine::Spawn::create(

@@ -115,10 +115,7 @@ void exitMenu::onBackKey() {
 void exitMenu::closeDialog() {
   exitShown = false;
   restoreBanner();
-  runAction(engine::Sequence::create({
-      engine::DelayTime::create(kTransitionSeconds),
-      engine::CallFunc::create([] { enableSceneTouch(); }),
-  }));
+  after(kTransitionSeconds, [] { enableSceneTouch(); });
   dialog.playOut();
   host.setMenuEnabled(true);
 }

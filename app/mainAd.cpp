@@ -1,10 +1,7 @@
 #include "app/mainAd.h"
 
 #include "common/StoredKeys.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/Sequence.h"
+#include "engine/actions/SequenceBuilder.h"
 #include "engine/assets/SceneFileLoader.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/Timeline.h"
@@ -226,11 +223,13 @@ void mainAd::showNewAppIcon() {
 }
 
 void mainAd::animateNewApps() {
-  runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::DelayTime::create(kBadgeSeconds), engine::CallFunc::create([this] {
-         newAppIndex = (newAppIndex + 1) % kBadgeIcons;
-         showNewAppIcon();
-       })})));
+  runAction(engine::SequenceBuilder()
+                .wait(kBadgeSeconds)
+                .call([this] {
+                  newAppIndex = (newAppIndex + 1) % kBadgeIcons;
+                  showNewAppIcon();
+                })
+                .forever());
 }
 
 void mainAd::requestExitRules() {

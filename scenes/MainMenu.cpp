@@ -111,20 +111,25 @@ void MainMenu::addBubbles() {
   // Every ten seconds a bunch of balloons drifts up in place of the bubbles, then pops back.
   engine::WeakHandle<engine::ParticleSystem> handle = bubbles;
   const auto show = [handle](const char* image, void (engine::ParticleSystem::*emission)()) {
-    return engine::CallFunc::create([handle, image, emission] {
+    return [handle, image, emission] {
       engine::ParticleSystem* particle = handle.get();
       if (!particle) return;
       particle->setTexture(engine::TextureCache::instance().addImage(image));
       if (emission) (particle->*emission)();
-    });
+    };
   };
-  runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::DelayTime::create(5), show("scenes/mainMenu/balloon-1.png", nullptr),
-       engine::DelayTime::create(1),
-       show("scenes/mainMenu/balloon-2.png", &engine::ParticleSystem::stopSystem),
-       engine::DelayTime::create(1), show("scenes/mainMenu/balloon-3.png", nullptr),
-       engine::DelayTime::create(1), show("scenes/mainMenu/balloon-4.png", nullptr),
-       engine::DelayTime::create(1), show(kBubbleImage, &engine::ParticleSystem::resetSystem)})));
+  runAction(engine::SequenceBuilder()
+                .wait(5)
+                .call(show("scenes/mainMenu/balloon-1.png", nullptr))
+                .wait(1)
+                .call(show("scenes/mainMenu/balloon-2.png", &engine::ParticleSystem::stopSystem))
+                .wait(1)
+                .call(show("scenes/mainMenu/balloon-3.png", nullptr))
+                .wait(1)
+                .call(show("scenes/mainMenu/balloon-4.png", nullptr))
+                .wait(1)
+                .call(show(kBubbleImage, &engine::ParticleSystem::resetSystem))
+                .forever());
 }
 
 void MainMenu::addCake() {
@@ -141,12 +146,13 @@ void MainMenu::addCake() {
   topping->setPosition(268, 342);
   cake->addChild(topping);
   engine::WeakHandle<engine::Node> frames = topping;
-  cake->runAction(engine::RepeatForever::create(
-      engine::Sequence::create({engine::CallFunc::create([frames] {
-                                  if (engine::Node* node = frames.get())
-                                    playAnimation(node, 2, "mainMenu/anim/", 1.0f, 1, false);
-                                }),
-                                engine::DelayTime::create(2)})));
+  cake->runAction(engine::SequenceBuilder()
+                      .call([frames] {
+                        if (engine::Node* node = frames.get())
+                          playAnimation(node, 2, "mainMenu/anim/", 1.0f, 1, false);
+                      })
+                      .wait(2)
+                      .forever());
 }
 
 void MainMenu::addTitle() {
@@ -192,26 +198,29 @@ void MainMenu::placeButtons() {
 void MainMenu::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
   characters.walkIn();
-  runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::DelayTime::create(6),
-       engine::CallFunc::create([this] { playEffect("sounds/boy-laugh.mp3", false); }),
-       engine::DelayTime::create(10)})));
+  runAction(engine::SequenceBuilder()
+                .wait(6)
+                .call([this] { playEffect("sounds/boy-laugh.mp3", false); })
+                .wait(10)
+                .forever());
   dropTitle();
 }
 
 void MainMenu::dropTitle() {
   engine::Sprite* title = titleSprite.get();
   if (!title) return;
-  engine::WeakHandle<engine::Sprite> handle = title;
-  title->runAction(engine::Sequence::create(
-      {engine::EaseCubicActionInOut::create(engine::MoveTo::create(0.4, {208, 810})),
-       engine::CallFunc::create([handle] {
-         engine::Sprite* floating = handle.get();
-         if (!floating) return;
-         floating->runAction(engine::RepeatForever::create(engine::Sequence::create(
-             {engine::MoveBy::create(1, {-5, 5}), engine::MoveBy::create(2, {10, -10}),
-              engine::MoveBy::create(1, {-5, 5})})));
-       })}));
+  title->runAction(
+      engine::SequenceBuilder()
+          .then(engine::EaseCubicActionInOut::create(engine::MoveTo::create(0.4, {208, 810})))
+          .run(title,
+               [] {
+                 return engine::SequenceBuilder()
+                     .then(engine::MoveBy::create(1, {-5, 5}))
+                     .then(engine::MoveBy::create(2, {10, -10}))
+                     .then(engine::MoveBy::create(1, {-5, 5}))
+                     .forever();
+               })
+          .build());
 }
 
 bool MainMenu::onTouchBegan(engine::Touch& touch) {
