@@ -199,4 +199,5 @@ void GamePlaySceneSelection::drive(engine::Node* car, int stepIndex) {
   if (!driving) return;
   car->runAction(driving);
   driving->gotoFrameAndPlay(0, true);
+  vehicleDrive = driving;
 }

@@ -55,6 +55,8 @@ class GamePlaySceneSelection : public loadAd {
   // attached.
   std::array<engine::Timeline*, 7> mapTimelines{};
   engine::ParticleSystem* markerParticle = nullptr;
+  // The drive of the vehicle on show: "car1" until a stop is touched, then that stop's.
+  engine::WeakHandle<engine::Timeline> vehicleDrive;
   engine::WeakHandle<engine::Sprite> flyerA;
   engine::WeakHandle<engine::Sprite> flyerB;
 

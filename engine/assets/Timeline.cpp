@@ -55,6 +55,10 @@ Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
   return autoreleased(timeline);
 }
 
+const std::string& Timeline::fileName() const {
+  return data_->fileName;
+}
+
 void Timeline::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   bind();

@@ -38,6 +38,8 @@ class Timeline : public Action {
   int startFrame() const;
   int endFrame() const;
   double framesPerSecond() const;
+  // The scene-editor file the timeline was read from.
+  const std::string& fileName() const;
   // Called once each time a played range reaches its last frame (also on every wrap).
   void setLastFrameCallback(std::function<void()> callback);
 
