@@ -5,12 +5,15 @@
 namespace engine {
 
 Ref::~Ref() {
-  if (anchor_) anchor_->object = nullptr;
+  assert(referenceCount_ == 0 && "a Ref is destroyed only by its last release()");
 }
 
 void Ref::release() {
   assert(referenceCount_ > 0 && "release() of an object that is already gone");
-  if (--referenceCount_ == 0) delete this;
+  if (--referenceCount_ > 0) return;
+  // Here, not in ~Ref: by then the derived destructors have run and a handle would answer.
+  if (anchor_) anchor_->object = nullptr;
+  delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -19,7 +22,8 @@ Ref* Ref::autorelease() {
 }
 
 const std::shared_ptr<Ref::Anchor>& Ref::anchor() {
-  if (!anchor_) anchor_ = std::make_shared<Anchor>(Anchor{this});
+  // An object in teardown has no references left: a handle first taken then reads null.
+  if (!anchor_) anchor_ = std::make_shared<Anchor>(Anchor{referenceCount_ > 0 ? this : nullptr});
   return anchor_;
 }
 

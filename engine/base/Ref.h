@@ -8,6 +8,7 @@ namespace engine {
 
 // Intrusive reference count shared by nodes, actions and textures. Objects start with one
 // reference; autorelease() hands that reference to the pool, which drops it at frame end.
+// Only the last release() destroys an object.
 class Ref {
  public:
   Ref(const Ref&) = delete;
@@ -62,8 +63,8 @@ class RefPtr {
   T* object_ = nullptr;
 };
 
-// Non-owning handle that reads null once its object is destroyed; for anything that may
-// outlive what it points at (callbacks, completions, registries).
+// Non-owning handle that reads null from the moment its object's teardown begins; for
+// anything that may outlive what it points at (callbacks, completions, registries).
 template <class T>
 class WeakHandle {
  public:
