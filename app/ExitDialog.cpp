@@ -23,16 +23,16 @@ bool contains(const engine::Node* button, engine::Vec2 pointInPanel) {
 }  // namespace
 
 bool ExitDialog::load(engine::Node* parent, Kind kind) {
-  if (engine::Node* previous = exitNode.get()) previous->removeFromParent();
+  if (engine::Node* previous = exitNode) previous->removeFromParent();
   // The layout and the back-key listener outlive a reload; the nodes do not.
-  exitNode = {};
+  exitNode = nullptr;
   exitTimeline = {};
-  exitPanelText = {};
-  exitYes = {};
-  exitNo = {};
-  exitRate = {};
-  exitAd0 = {};
-  exitAd1 = {};
+  exitPanelText = nullptr;
+  exitYes = nullptr;
+  exitNo = nullptr;
+  exitRate = nullptr;
+  exitAd0 = nullptr;
+  exitAd1 = nullptr;
   sheetShown_ = false;
   if (!parent) {
     engine::logMessage(engine::LogPriority::Error, kTag, "no parent for the exit dialog");
@@ -67,7 +67,7 @@ bool ExitDialog::load(engine::Node* parent, Kind kind) {
     exitRate = text->childByName("rateus");
     exitAd0 = dynamic_cast<engine::Sprite*>(text->childByName("exitAd_0"));
     exitAd1 = dynamic_cast<engine::Sprite*>(text->childByName("exitAd_1"));
-    if (!exitAd0.get() || !exitAd1.get()) {
+    if (!exitAd0 || !exitAd1) {
       engine::logMessage(engine::LogPriority::Warn, kTag, "%s lacks a promoted icon sprite", file);
     }
   }
@@ -75,8 +75,8 @@ bool ExitDialog::load(engine::Node* parent, Kind kind) {
 }
 
 bool ExitDialog::showIconSheet(const std::string& imagePath) {
-  engine::Sprite* left = exitAd0.get();
-  engine::Sprite* right = exitAd1.get();
+  engine::Sprite* left = exitAd0;
+  engine::Sprite* right = exitAd1;
   if (!left || !right) return false;
   engine::Texture* sheet = engine::TextureCache::instance().addImage(imagePath);
   if (!sheet) {
@@ -95,8 +95,8 @@ void ExitDialog::showLayout(int layout) {
   exitLayout = layout;
   if (!sheetShown_) return;
   const float top = kIconSize * static_cast<float>(layout);
-  if (engine::Sprite* left = exitAd0.get()) left->setTextureRect({0, top, kIconSize, kIconSize});
-  if (engine::Sprite* right = exitAd1.get()) {
+  if (engine::Sprite* left = exitAd0) left->setTextureRect({0, top, kIconSize, kIconSize});
+  if (engine::Sprite* right = exitAd1) {
     right->setTextureRect({kIconSize, top, kIconSize, kIconSize});
   }
 }
@@ -118,14 +118,14 @@ void ExitDialog::play(const char* animationName) {
 }
 
 ExitDialog::Target ExitDialog::hitTest(engine::Vec2 designPoint) const {
-  const engine::Node* text = exitPanelText.get();
+  const engine::Node* text = exitPanelText;
   if (!text) return Target::None;
   const engine::Vec2 point = text->convertToNodeSpace(designPoint);
-  if (contains(exitNo.get(), point)) return Target::No;
-  if (contains(exitRate.get(), point)) return Target::Rate;
-  if (contains(exitAd0.get(), point)) return Target::Ad0;
-  if (contains(exitAd1.get(), point)) return Target::Ad1;
-  if (contains(exitYes.get(), point)) return Target::Yes;
+  if (contains(exitNo, point)) return Target::No;
+  if (contains(exitRate, point)) return Target::Rate;
+  if (contains(exitAd0, point)) return Target::Ad0;
+  if (contains(exitAd1, point)) return Target::Ad1;
+  if (contains(exitYes, point)) return Target::Yes;
   return Target::None;
 }
 

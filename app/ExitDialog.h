@@ -31,7 +31,7 @@ class ExitDialog {
   // timeline paused at frame 0, in place of a dialog loaded before. False, logged, when the
   // file gives nothing; the members are then null and every call below does nothing.
   bool load(engine::Node* parent, Kind kind);
-  bool hasPromotion() const { return exitAd0.get() != nullptr; }
+  bool hasPromotion() const { return exitAd0 != nullptr; }
   // The downloaded sheet on both icons. False when there are no icons or the sheet cannot be
   // read (logged); the icons then keep their pictures.
   bool showIconSheet(const std::string& imagePath);
@@ -60,14 +60,14 @@ class ExitDialog {
   ExitDialog& operator=(const ExitDialog&) = delete;
   ~ExitDialog() { stopListeningForBackKey(); }
 
-  engine::WeakHandle<engine::Node> exitNode;
+  engine::Node* exitNode = nullptr;
   engine::WeakHandle<engine::Timeline> exitTimeline;
-  engine::WeakHandle<engine::Node> exitPanelText;
-  engine::WeakHandle<engine::Node> exitYes;
-  engine::WeakHandle<engine::Node> exitNo;
-  engine::WeakHandle<engine::Node> exitRate;
-  engine::WeakHandle<engine::Sprite> exitAd0;
-  engine::WeakHandle<engine::Sprite> exitAd1;
+  engine::Node* exitPanelText = nullptr;
+  engine::Node* exitYes = nullptr;
+  engine::Node* exitNo = nullptr;
+  engine::Node* exitRate = nullptr;
+  engine::Sprite* exitAd0 = nullptr;
+  engine::Sprite* exitAd1 = nullptr;
   int exitLayout = 0;
 
  private:

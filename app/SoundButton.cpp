@@ -20,14 +20,14 @@ void SoundButton::addTo(engine::Menu* menu, engine::Vec2 position) {
 void SoundButton::onSceneEntered() {
   if (StoredKeys::kSound.read()) {
     music_.playbackGroundMusic(kTrack);
-  } else if (engine::MenuItemImage* on = soundOn_.get()) {
+  } else if (engine::MenuItemImage* on = soundOn_) {
     on->setVisible(false);
   }
 }
 
 void SoundButton::menuSoundCallback(engine::MenuItem* tapped) {
-  engine::MenuItemImage* off = soundOff_.get();
-  engine::MenuItemImage* on = soundOn_.get();
+  engine::MenuItemImage* off = soundOff_;
+  engine::MenuItemImage* on = soundOn_;
   if (!off || !on) return;
   if (tapped == off && off->isVisible()) {
     StoredKeys::kSound.write(true);

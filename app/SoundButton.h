@@ -30,11 +30,11 @@ class SoundButton {
   // Both items call it with themselves.
   void menuSoundCallback(engine::MenuItem* tapped);
 
-  engine::MenuItemImage* soundOffButton() const { return soundOff_.get(); }
-  engine::MenuItemImage* soundOnButton() const { return soundOn_.get(); }
+  engine::MenuItemImage* soundOffButton() const { return soundOff_; }
+  engine::MenuItemImage* soundOnButton() const { return soundOn_; }
 
  private:
-  engine::WeakHandle<engine::MenuItemImage> soundOff_;
-  engine::WeakHandle<engine::MenuItemImage> soundOn_;
+  engine::MenuItemImage* soundOff_ = nullptr;
+  engine::MenuItemImage* soundOn_ = nullptr;
   Music music_;
 };

@@ -33,9 +33,8 @@ constexpr FlyerPath kFlyerAPath{{516, 522}, {316, 694}, {-36, 752}};
 constexpr FlyerPath kFlyerBPath{{208, 156}, {234, 338}, {-34, 526}};
 
 // A fresh flyer in place of the last one, flapping along its curve in 4 s.
-void launchFlyer(engine::Node* parent, engine::WeakHandle<engine::Sprite>& flyer,
-                 const FlyerPath& path) {
-  if (engine::Sprite* previous = flyer.get()) previous->removeFromParent();
+void launchFlyer(engine::Node* parent, engine::Sprite*& flyer, const FlyerPath& path) {
+  if (flyer) flyer->removeFromParent();
   engine::Sprite* sprite = engine::Sprite::create(std::string(kFlyerFrames) + "0.png");
   sprite->setPosition(path.start);
   parent->addChild(sprite);

@@ -57,8 +57,8 @@ class GamePlaySceneSelection : public loadAd {
   engine::ParticleSystem* markerParticle = nullptr;
   // The drive of the vehicle on show: "car1" until a stop is touched, then that stop's.
   engine::WeakHandle<engine::Timeline> vehicleDrive;
-  engine::WeakHandle<engine::Sprite> flyerA;
-  engine::WeakHandle<engine::Sprite> flyerB;
+  engine::Sprite* flyerA = nullptr;
+  engine::Sprite* flyerB = nullptr;
 
  private:
   friend LayerFactory<GamePlaySceneSelection>;

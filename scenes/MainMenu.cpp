@@ -169,13 +169,13 @@ void MainMenu::addTitle() {
 }
 
 void MainMenu::placeButtons() {
-  engine::MenuItemImage* play = playButton.get();
+  engine::MenuItemImage* play = playButton;
   play->setPosition(kPlayPosition);
   engine::Sprite* front = engine::Sprite::create(kPlayFront);
   front->setPosition(centreOf(play));
   play->addChild(front);
 
-  engine::MenuItemImage* moreFun = moreFunButton.get();
+  engine::MenuItemImage* moreFun = moreFunButton;
   moreFun->setPosition(578, 82);
   moreFun->runAction(
       engine::RepeatForever::create(engine::EaseCircleActionInOut::create(engine::Sequence::create(
@@ -207,7 +207,7 @@ void MainMenu::onEnterTransitionDidFinish() {
 }
 
 void MainMenu::dropTitle() {
-  engine::Sprite* title = titleSprite.get();
+  engine::Sprite* title = titleSprite;
   if (!title) return;
   title->runAction(
       engine::SequenceBuilder()
@@ -225,7 +225,7 @@ void MainMenu::dropTitle() {
 
 bool MainMenu::onTouchBegan(engine::Touch& touch) {
   const engine::Vec2 point = convertToNodeSpace(touch.location);
-  if (engine::ParticleSystem* burst = tapParticle.get()) {
+  if (engine::ParticleSystem* burst = tapParticle) {
     burst->setPosition(point);
     burst->resetSystem();
   }
@@ -250,16 +250,16 @@ void MainMenu::eventHandler(engine::MenuItem* sender) {
   stopAllActions();
   stopAllEffect();
   playEffect("sounds/selection.mp3", false);
-  if (sender == moreFunButton.get()) {
+  if (sender == moreFunButton) {
     engine::openUrl(kMakerPage);
-  } else if (sender == playButton.get()) {
+  } else if (sender == playButton) {
     leaveForTheShop();
   }
 }
 
 void MainMenu::leaveForTheShop() {
-  engine::MenuItemImage* play = playButton.get();
-  engine::Sprite* pressed = playPressedImage.get();
+  engine::MenuItemImage* play = playButton;
+  engine::Sprite* pressed = playPressedImage;
   play->stopAllActions();
   play->setVisible(false);
   pressed->setVisible(true);

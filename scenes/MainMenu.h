@@ -39,16 +39,16 @@ class MainMenu : public loadAd {
   engine::RefPtr<engine::Sprite> waterSprite;
   engine::RefPtr<engine::GridNode> waterGrid;
   engine::RefPtr<engine::Menu> menuMenu;
-  engine::WeakHandle<engine::MenuItemImage> playButton;
-  engine::WeakHandle<engine::MenuItemImage> moreFunButton;
+  engine::MenuItemImage* playButton = nullptr;
+  engine::MenuItemImage* moreFunButton = nullptr;
   SoundButton soundButton;
   MainMenuCharacters characters;
 
-  engine::WeakHandle<engine::Sprite> playPressedImage;
-  engine::WeakHandle<engine::ParticleSystem> bubbleParticle;
-  engine::WeakHandle<engine::ParticleSystem> tapParticle;
-  engine::WeakHandle<engine::Sprite> titleSprite;
-  engine::WeakHandle<engine::Sprite> tableSprite;
+  engine::Sprite* playPressedImage = nullptr;
+  engine::ParticleSystem* bubbleParticle = nullptr;
+  engine::ParticleSystem* tapParticle = nullptr;
+  engine::Sprite* titleSprite = nullptr;
+  engine::Sprite* tableSprite = nullptr;
 
  private:
   friend LayerFactory<MainMenu>;

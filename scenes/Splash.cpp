@@ -67,7 +67,7 @@ void Splash::addLogo() {
 
 void Splash::scheduleNextSceneRequest() {
   // Without the logo the wait runs on the layer, so a broken file never strands the player.
-  engine::Node* clockNode = splashNode.get() ? splashNode.get() : this;
+  engine::Node* clockNode = splashNode ? splashNode : this;
   clockNode->runAction(engine::SequenceBuilder()
                            .wait(kRequestDelay)
                            .call([this] {
@@ -88,8 +88,7 @@ void Splash::onEnterTransitionDidFinish() {
                 })
                 .wait(kJingleDelay)
                 .call([this] {
-                  if (engine::ParticleSystem* particle = podiumParticle.get())
-                    particle->resetSystem();
+                  if (engine::ParticleSystem* particle = podiumParticle) particle->resetSystem();
                   playEffect(kJingle, false);
                 })
                 .wait(kJingleTail)

@@ -28,9 +28,9 @@ class Splash : public loadAd {
   // Starts the one change to the main menu, a second later; further calls do nothing.
   void loadNextScene();
 
-  engine::WeakHandle<engine::Node> splashNode;
+  engine::Node* splashNode = nullptr;
   engine::WeakHandle<engine::Timeline> splashTimeline;
-  engine::WeakHandle<engine::ParticleSystem> podiumParticle;
+  engine::ParticleSystem* podiumParticle = nullptr;
   bool nextSceneRequested = false;
 
  private:

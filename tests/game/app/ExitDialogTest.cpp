@@ -41,9 +41,8 @@ class ExitDialogTest : public GameHarness {
     dialog.playIn();
     stepSeconds(1.0);
   }
-  engine::Vec2 centreOf(const engine::WeakHandle<engine::Node>& button) const {
-    const engine::Node* node = button.get();
-    return node->parent()->convertToWorldSpace(node->position());
+  engine::Vec2 centreOf(const engine::Node* button) const {
+    return button->parent()->convertToWorldSpace(button->position());
   }
 
   engine::Scene* scene = nullptr;
@@ -60,7 +59,7 @@ TEST_F(ExitDialogTest, LoadsEitherFileAtTheCentreWithItsButtons) {
        {Case{ExitDialog::Kind::Plain, false}, Case{ExitDialog::Kind::Promotion, true}}) {
     SCOPED_TRACE(c.promotion ? "promotion" : "plain");
     ASSERT_TRUE(dialog.load(parent, c.kind));
-    engine::Node* node = dialog.exitNode.get();
+    engine::Node* node = dialog.exitNode;
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->parent(), parent);
     EXPECT_EQ(parent->childrenCount(), 1u) << "a second load replaces the first dialog";
@@ -73,11 +72,11 @@ TEST_F(ExitDialogTest, LoadsEitherFileAtTheCentreWithItsButtons) {
     EXPECT_EQ(dialog.exitTimeline.get()->currentFrame(), 0);
     EXPECT_TRUE(dialog.exitTimeline.get()->hasAnimation("exitIn"));
     EXPECT_TRUE(dialog.exitTimeline.get()->hasAnimation("exitOut"));
-    ASSERT_NE(dialog.exitPanelText.get(), nullptr);
-    EXPECT_EQ(dialog.exitYes.get()->parent(), dialog.exitPanelText.get());
-    EXPECT_EQ(dialog.exitNo.get()->parent(), dialog.exitPanelText.get());
-    EXPECT_EQ(dialog.exitRate.get() != nullptr, c.promotion);
-    EXPECT_EQ(dialog.exitAd1.get() != nullptr, c.promotion);
+    ASSERT_NE(dialog.exitPanelText, nullptr);
+    EXPECT_EQ(dialog.exitYes->parent(), dialog.exitPanelText);
+    EXPECT_EQ(dialog.exitNo->parent(), dialog.exitPanelText);
+    EXPECT_EQ(dialog.exitRate != nullptr, c.promotion);
+    EXPECT_EQ(dialog.exitAd1 != nullptr, c.promotion);
     EXPECT_EQ(dialog.hasPromotion(), c.promotion);
   }
 }
@@ -90,15 +89,14 @@ TEST_F(ExitDialogTest, EachButtonIsHitOnlyWhileTheCardIsIn) {
   stepSeconds(1.0);
   EXPECT_EQ(dialog.hitTest(yesWhenIn), Target::Yes);
   struct Case {
-    const engine::WeakHandle<engine::Node>* button;
+    engine::Node* button;
     Target target;
   };
-  const engine::WeakHandle<engine::Node> left(dialog.exitAd0.get());
-  const engine::WeakHandle<engine::Node> right(dialog.exitAd1.get());
   for (const Case& c :
-       {Case{&dialog.exitNo, Target::No}, Case{&dialog.exitRate, Target::Rate},
-        Case{&left, Target::Ad0}, Case{&right, Target::Ad1}, Case{&dialog.exitYes, Target::Yes}}) {
-    EXPECT_EQ(dialog.hitTest(centreOf(*c.button)), c.target);
+       {Case{dialog.exitNo, Target::No}, Case{dialog.exitRate, Target::Rate},
+        Case{dialog.exitAd0, Target::Ad0}, Case{dialog.exitAd1, Target::Ad1},
+        Case{dialog.exitYes, Target::Yes}}) {
+    EXPECT_EQ(dialog.hitTest(centreOf(c.button)), c.target);
   }
   EXPECT_EQ(dialog.hitTest({320, 420}), Target::None) << "the card between the buttons";
   dialog.playOut();
@@ -119,22 +117,22 @@ TEST_F(ExitDialogTest, HitsFollowTheHostSqueezedUnderABanner) {
 TEST_F(ExitDialogTest, TheSheetShowsTheRowOfTheLayout) {
   open(ExitDialog::Kind::Promotion);
   dialog.showIconSheet(kSheet);
-  ASSERT_EQ(dialog.exitAd0.get()->texture(), dialog.exitAd1.get()->texture());
-  EXPECT_EQ(dialog.exitAd0.get()->textureRect(), (engine::Rect{0, 0, 200, 200}));
-  EXPECT_EQ(dialog.exitAd1.get()->textureRect(), (engine::Rect{200, 0, 200, 200}));
+  ASSERT_EQ(dialog.exitAd0->texture(), dialog.exitAd1->texture());
+  EXPECT_EQ(dialog.exitAd0->textureRect(), (engine::Rect{0, 0, 200, 200}));
+  EXPECT_EQ(dialog.exitAd1->textureRect(), (engine::Rect{200, 0, 200, 200}));
   dialog.showLayout(1);
   EXPECT_EQ(dialog.exitLayout, 1);
-  EXPECT_EQ(dialog.exitAd0.get()->textureRect(), (engine::Rect{0, 200, 200, 200}));
-  EXPECT_EQ(dialog.exitAd1.get()->textureRect(), (engine::Rect{200, 200, 200, 200}));
-  EXPECT_EQ(dialog.exitAd1.get()->contentSize(), (engine::Size{200, 200}));
+  EXPECT_EQ(dialog.exitAd0->textureRect(), (engine::Rect{0, 200, 200, 200}));
+  EXPECT_EQ(dialog.exitAd1->textureRect(), (engine::Rect{200, 200, 200, 200}));
+  EXPECT_EQ(dialog.exitAd1->contentSize(), (engine::Size{200, 200}));
 }
 
 TEST_F(ExitDialogTest, AnUnreadableSheetLeavesTheIconsWhole) {
   open(ExitDialog::Kind::Promotion);
-  const engine::Rect before = dialog.exitAd0.get()->textureRect();
+  const engine::Rect before = dialog.exitAd0->textureRect();
   dialog.showIconSheet(folder.path() + "exitImage.png");
   dialog.showLayout(1);
-  EXPECT_EQ(dialog.exitAd0.get()->textureRect(), before);
+  EXPECT_EQ(dialog.exitAd0->textureRect(), before);
   EXPECT_TRUE(log.contains("cannot read the icon sheet"));
 }
 
@@ -146,7 +144,7 @@ TEST_F(ExitDialogTest, RandomRowsAreZeroOrOneAndBothCome) {
     dialog.showRandomLayout();
     ASSERT_TRUE(dialog.exitLayout == 0 || dialog.exitLayout == 1);
     ++seen[static_cast<size_t>(dialog.exitLayout)];
-    EXPECT_FLOAT_EQ(dialog.exitAd1.get()->textureRect().origin.y, 200.0f * dialog.exitLayout);
+    EXPECT_FLOAT_EQ(dialog.exitAd1->textureRect().origin.y, 200.0f * dialog.exitLayout);
   }
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
@@ -183,14 +181,14 @@ TEST_F(ExitDialogTest, AnInvalidIdentifierOpensNothing) {
 
 TEST_F(ExitDialogTest, AMissingFileLeavesAnEmptyDialog) {
   open(ExitDialog::Kind::Plain);
-  ASSERT_TRUE(dialog.exitNode.get());
+  ASSERT_TRUE(dialog.exitNode);
   engine::FileSystem& files = engine::FileSystem::instance();
   files.setSearchPaths({});
   files.setDefaultRoot(folder.path());
   engine::SceneFileLoader::purgeCache();
   EXPECT_FALSE(dialog.load(parent, ExitDialog::Kind::Promotion));
   EXPECT_EQ(parent->childrenCount(), 0u);
-  EXPECT_EQ(dialog.exitNode.get(), nullptr);
+  EXPECT_EQ(dialog.exitNode, nullptr);
   EXPECT_EQ(dialog.hitTest({200, 400}), Target::None);
   dialog.playIn();
   dialog.showIconSheet(kSheet);

@@ -89,9 +89,7 @@ class ExitMenuTest : public GameHarness {
     ASSERT_FALSE(panel->exitNotReady);
   }
   std::vector<std::string> sentNames() const { return platform.names(); }
-  float cardY(const exitMenu* panel) const {
-    return panel->dialog.exitPanelText.get()->positionY();
-  }
+  float cardY(const exitMenu* panel) const { return panel->dialog.exitPanelText->positionY(); }
   engine::Vec2 centreOf(const engine::Node* button) const {
     return button->parent()->convertToWorldSpace(button->position());
   }
@@ -110,8 +108,8 @@ TEST_F(ExitMenuTest, CreationFitsTheHostUnderTheBannerAndLoadsThePlainDialog) {
   EXPECT_FLOAT_EQ(scene->scaleY(), kSqueezed);
   EXPECT_FALSE(panel->exitNotReady);
   EXPECT_FALSE(panel->exitShown);
-  ASSERT_NE(panel->dialog.exitNode.get(), nullptr);
-  EXPECT_EQ(panel->dialog.exitNode.get()->parent(), panel);
+  ASSERT_NE(panel->dialog.exitNode, nullptr);
+  EXPECT_EQ(panel->dialog.exitNode->parent(), panel);
   EXPECT_FALSE(panel->dialog.hasPromotion());
   EXPECT_EQ(panel->localZOrder(), 30);
 }
@@ -166,7 +164,7 @@ TEST_F(ExitMenuTest, NoClosesAsTheBackKeyDoesAndOtherKeysDoNothing) {
   ASSERT_TRUE(panel->exitShown);
   stepSeconds(1.0);
   platform.messages.clear();
-  tap(centreOf(panel->dialog.exitNo.get()).x, centreOf(panel->dialog.exitNo.get()).y);
+  tap(centreOf(panel->dialog.exitNo).x, centreOf(panel->dialog.exitNo).y);
   EXPECT_FALSE(panel->exitShown);
   EXPECT_EQ(sentNames(), (Names{"showAd", "showAd"}));
   EXPECT_TRUE(scene->menu->isEnabled());
@@ -209,7 +207,7 @@ TEST_F(ExitMenuTest, ThePromotionDialogOpensTheStorePageOfTheRowShown) {
   keyBack();
   panel->dialog.showLayout(1);
   stepSeconds(1.0);
-  const engine::Vec2 left = centreOf(panel->dialog.exitAd0.get());
+  const engine::Vec2 left = centreOf(panel->dialog.exitAd0);
   tap(left.x, left.y);
   EXPECT_EQ(urls.urls, (std::vector<std::string>{"market://details?id=com.e.two"}));
   EXPECT_FALSE(panel->exitShown);
@@ -218,11 +216,11 @@ TEST_F(ExitMenuTest, ThePromotionDialogOpensTheStorePageOfTheRowShown) {
   keyBack();
   panel->dialog.showLayout(0);
   stepSeconds(1.0);
-  const engine::Vec2 right = centreOf(panel->dialog.exitAd1.get());
+  const engine::Vec2 right = centreOf(panel->dialog.exitAd1);
   tap(right.x, right.y);
   keyBack();
   stepSeconds(1.0);
-  const engine::Vec2 rate = centreOf(panel->dialog.exitRate.get());
+  const engine::Vec2 rate = centreOf(panel->dialog.exitRate);
   tap(rate.x, rate.y);
   EXPECT_EQ(urls.urls, (std::vector<std::string>{
                            "market://details?id=com.e.two", "market://details?id=com.e.one",
@@ -241,7 +239,7 @@ TEST_F(ExitMenuTest, EachOpeningDrawsTheRowOfIconsAgain) {
     const int layout = panel->dialog.exitLayout;
     ASSERT_TRUE(layout == 0 || layout == 1);
     ++opensPerRow[layout];
-    EXPECT_FLOAT_EQ(panel->dialog.exitAd0.get()->textureRect().origin.y, 200.0f * layout);
+    EXPECT_FLOAT_EQ(panel->dialog.exitAd0->textureRect().origin.y, 200.0f * layout);
     keyBack();
   }
   EXPECT_GT(opensPerRow[0], 0);
@@ -288,7 +286,7 @@ TEST_F(ExitMenuTest, WithoutAnAnswerOrAnImageTheDialogIsPlain) {
     exitMenu* panel = open()->panel;
     waitUntilReady(panel);
     EXPECT_FALSE(panel->dialog.hasPromotion());
-    ASSERT_NE(panel->dialog.exitYes.get(), nullptr);
+    ASSERT_NE(panel->dialog.exitYes, nullptr);
     EXPECT_EQ(panel->childrenCount(), 1u) << "only the plain dialog stays";
     keyBack();
     EXPECT_TRUE(panel->exitShown);
@@ -310,7 +308,7 @@ TEST_F(ExitMenuTest, YesEndsTheProcessWithStatusZero) {
   HostLikeScene* scene = open();
   keyBack();
   stepSeconds(1.0);
-  const engine::Vec2 yes = centreOf(scene->panel->dialog.exitYes.get());
+  const engine::Vec2 yes = centreOf(scene->panel->dialog.exitYes);
   EXPECT_EXIT(tap(yes.x, yes.y), ::testing::ExitedWithCode(0), "");
   EXPECT_TRUE(scene->panel->exitShown) << "the dialog stays open in this process";
 }

@@ -36,12 +36,12 @@ TEST_F(MainAdExitTest, BackClosesTheAdThenOpensAndClosesTheExitDialog) {
   EXPECT_EQ(host->scaleY(), 1.0f);
   EXPECT_FALSE(host->menu->isEnabled());
   stepSeconds(1.0);
-  EXPECT_TRUE(onScreen(panel->exitDialog.exitPanelText.get()));
+  EXPECT_TRUE(onScreen(panel->exitDialog.exitPanelText));
 
   keyBack();
   EXPECT_FALSE(panel->exitShown);
   stepSeconds(1.0);
-  EXPECT_FALSE(onScreen(panel->exitDialog.exitPanelText.get()));
+  EXPECT_FALSE(onScreen(panel->exitDialog.exitPanelText));
   EXPECT_TRUE(host->menu->isEnabled());
 }
 
@@ -51,7 +51,7 @@ TEST_F(MainAdExitTest, WithoutRulesBackFirstClosesTheNoticeThenOpensThePlainDial
   ASSERT_NE(panel, nullptr);
   stepSeconds(1.0);
   ASSERT_TRUE(onScreen(notice(panel)));
-  EXPECT_EQ(panel->exitDialog.exitRate.get(), nullptr);
+  EXPECT_EQ(panel->exitDialog.exitRate, nullptr);
 
   keyBack();
   EXPECT_TRUE(panel->policyClosedByBack);
@@ -63,7 +63,7 @@ TEST_F(MainAdExitTest, WithoutRulesBackFirstClosesTheNoticeThenOpensThePlainDial
   keyBack();
   EXPECT_TRUE(panel->exitShown);
   stepSeconds(1.0);
-  EXPECT_TRUE(onScreen(panel->exitDialog.exitPanelText.get()));
+  EXPECT_TRUE(onScreen(panel->exitDialog.exitPanelText));
 }
 
 // Each case spends its first presses on a notice that is already away (or never came):
@@ -140,11 +140,11 @@ TEST_F(MainAdExitTest, APromotedAppOfTheExitDialogOpensTheAppOfItsRow) {
   fetched(rulesWith("on", "on"), kExit);
   mainAd* panel = open();
   ASSERT_NE(panel, nullptr);
-  ASSERT_NE(panel->exitDialog.exitAd1.get(), nullptr);
+  ASSERT_NE(panel->exitDialog.exitAd1, nullptr);
   keyBack();
   stepSeconds(1.0);
   const int layout = panel->exitDialog.exitLayout;
-  tapOn(panel->exitDialog.exitAd1.get());
+  tapOn(panel->exitDialog.exitAd1);
   EXPECT_EQ(lastUrl(), layout == 1 ? "market://details?id=com.maker.three"
                                    : "market://details?id=com.maker.one");
   EXPECT_FALSE(panel->exitShown);
@@ -194,9 +194,9 @@ TEST_F(MainAdExitTest, ThePromotionDialogNeedsItsImagesItsAnswerAndAReadableShee
     if (c.storedSheet) StoredKeys::kExitImagePath.write(c.storedSheet);
     mainAd* panel = open();
     ASSERT_NE(panel, nullptr);
-    ASSERT_NE(panel->exitDialog.exitPanelText.get(), nullptr);
-    EXPECT_NE(panel->exitDialog.exitNo.get(), nullptr);
-    EXPECT_EQ(panel->exitDialog.exitRate.get() != nullptr, c.promotion);
+    ASSERT_NE(panel->exitDialog.exitPanelText, nullptr);
+    EXPECT_NE(panel->exitDialog.exitNo, nullptr);
+    EXPECT_EQ(panel->exitDialog.exitRate != nullptr, c.promotion);
     EXPECT_EQ(panel->exitDialog.hasPromotion(), c.promotion);
   }
 }
@@ -204,7 +204,7 @@ TEST_F(MainAdExitTest, ThePromotionDialogNeedsItsImagesItsAnswerAndAReadableShee
 TEST_F(MainAdExitTest, TheDialogButtonsCloseItAndOpenTheirPage) {
   struct Case {
     const char* name;
-    engine::WeakHandle<engine::Node> ExitDialog::*button;
+    engine::Node* ExitDialog::*button;
     const char* rowZero;
     const char* rowOne;
   };
@@ -225,7 +225,7 @@ TEST_F(MainAdExitTest, TheDialogButtonsCloseItAndOpenTheirPage) {
     stepSeconds(1.0);
     host->setScaleY(0.9f);
     const char* expected = panel->exitDialog.exitLayout == 1 ? c.rowOne : c.rowZero;
-    tapOn((panel->exitDialog.*c.button).get());
+    tapOn(panel->exitDialog.*c.button);
     EXPECT_EQ(lastUrl(), *expected ? store + expected : "");
     EXPECT_FALSE(panel->exitShown);
     EXPECT_EQ(sent("hideAd"), 2);
@@ -233,7 +233,7 @@ TEST_F(MainAdExitTest, TheDialogButtonsCloseItAndOpenTheirPage) {
     EXPECT_FALSE(host->menu->isEnabled());
     stepSeconds(0.6);
     EXPECT_TRUE(host->menu->isEnabled());
-    EXPECT_FALSE(onScreen(panel->exitDialog.exitPanelText.get()));
+    EXPECT_FALSE(onScreen(panel->exitDialog.exitPanelText));
   }
 }
 
@@ -279,7 +279,7 @@ TEST_F(MainAdExitTest, YesInTheExitDialogEndsTheProcessWithStatusZero) {
   ASSERT_NE(panel, nullptr);
   keyBack();
   stepSeconds(1.0);
-  EXPECT_EXIT(tapOn(panel->exitDialog.exitYes.get()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(tapOn(panel->exitDialog.exitYes), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(MainMenuTest, CharactersGreetAndWalkInWhileTheTitleDrops) {
   EXPECT_EQ(menu->characters.characterANode->position(), engine::Vec2(-800, 0));
   EXPECT_GT(menu->characters.characterBNode->positionX(), 990);
   stepSeconds(0.4);
-  EXPECT_NEAR(menu->titleSprite.get()->positionY(), 810, 0.5f);
+  EXPECT_NEAR(menu->titleSprite->positionY(), 810, 0.5f);
   stepSeconds(0.1);
   stepSeconds(1.0);
   EXPECT_EQ(menu->characters.characterBNode->position(), engine::Vec2(489, 320));
@@ -125,7 +125,7 @@ TEST_F(MainMenuTest, TheWindowsWaterKeepsRippling) {
 
 TEST_F(MainMenuTest, BalloonsReplaceTheBubblesEveryTenSeconds) {
   MainMenu* menu = open();
-  engine::ParticleSystem* bubbles = menu->bubbleParticle.get();
+  engine::ParticleSystem* bubbles = menu->bubbleParticle;
   ASSERT_NE(bubbles, nullptr);
   EXPECT_TRUE(shows(bubbles, "scenes/mainMenu/5.png"));
   EXPECT_EQ(bubbles->startSize(), 100);
@@ -150,7 +150,7 @@ TEST_F(MainMenuTest, PupilsLeanTowardTheFingerAndComeBackWhenItLifts) {
   engine::Node* eyes[] = {menu->characters.eyeA.get(), menu->characters.eyeB.get()};
   const engine::Vec2 rests[] = {menu->characters.eyeARest, menu->characters.eyeBRest};
   ASSERT_TRUE(eyes[0] && eyes[1]);
-  engine::ParticleSystem* burst = menu->tapParticle.get();
+  engine::ParticleSystem* burst = menu->tapParticle;
   ASSERT_NE(burst, nullptr);
   EXPECT_FALSE(burst->isActive());
 
@@ -206,16 +206,16 @@ TEST_F(MainMenuTest, PlaySquashesTheButtonThenAsksForTheBannerAndShowsIt) {
   stepSeconds(1);
   tapPlay();
   EXPECT_EQ(audio.playCount("sounds/selection.mp3"), 1);
-  EXPECT_FALSE(menu->playButton.get()->isVisible());
-  EXPECT_FALSE(menu->playButton.get()->isEnabled());
-  EXPECT_TRUE(menu->playPressedImage.get()->isVisible());
+  EXPECT_FALSE(menu->playButton->isVisible());
+  EXPECT_FALSE(menu->playButton->isEnabled());
+  EXPECT_TRUE(menu->playPressedImage->isVisible());
   EXPECT_EQ(engine::SceneManager::instance().eventDispatcher().listenerCount(), 0u);
 
   stepFrames(13);
   EXPECT_EQ(sentNames(), std::vector<std::string>{"hideAd"});
   EXPECT_TRUE(StoredKeys::kIsOnMain.read());
   stepFrames(2);
-  EXPECT_EQ(menu->playPressedImage.get()->scaleY(), 0.95f);
+  EXPECT_EQ(menu->playPressedImage->scaleY(), 0.95f);
   // The banner is asked for and shown before the shop comes, whose exit panel fits it.
   const std::vector<std::string> sent = sentNames();
   ASSERT_GE(sent.size(), 3u);
@@ -238,7 +238,7 @@ TEST_F(MainMenuTest, AfterPlayTouchesDoNothing) {
   tap(kMoreFun.x, kMoreFun.y);
   down(600, 900);
   EXPECT_EQ(menu->characters.eyeA.get()->position(), rest);
-  EXPECT_FALSE(menu->tapParticle.get()->isActive());
+  EXPECT_FALSE(menu->tapParticle->isActive());
   up(600, 900);
   tap(250, 140);
   keyBack();

@@ -91,12 +91,12 @@ TEST_F(SplashTest, EmptiesTheTextureCacheBeforeItLoadsItsOwn) {
 TEST_F(SplashTest, ShowsTheLogoPausedUntilItsEntryAndTheParticleStopped) {
   Splash* splash = launchSplash();
   ASSERT_NE(splash, nullptr);
-  engine::Node* logo = splash->splashNode.get();
+  engine::Node* logo = splash->splashNode;
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->position(), engine::Vec2(320, 480));
   EXPECT_EQ(logo->anchorPoint(), engine::Vec2(0.5f, 0.5f));
   EXPECT_EQ(logo->localZOrder(), 0);
-  engine::ParticleSystem* particle = splash->podiumParticle.get();
+  engine::ParticleSystem* particle = splash->podiumParticle;
   ASSERT_NE(particle, nullptr);
   EXPECT_EQ(particle->position(), engine::Vec2(320, 430));
   EXPECT_EQ(particle->localZOrder(), 6);
@@ -119,13 +119,13 @@ TEST_F(SplashTest, TheJingleAndTheBurstComeASecondAfterTheEntry) {
   Splash* splash = launchSplash();
   stepSeconds(0.9);
   EXPECT_EQ(audio.playCount(kJingle), 0);
-  EXPECT_EQ(splash->podiumParticle.get()->particleCount(), 0u);
+  EXPECT_EQ(splash->podiumParticle->particleCount(), 0u);
   stepSeconds(0.2);
   ASSERT_EQ(audio.playCount(kJingle), 1);
   const auto jingle = audio.eventsFor(kJingle).front();
   EXPECT_FALSE(jingle.loop);
   EXPECT_NEAR(jingle.time, 1.0, 1e-6);
-  EXPECT_GT(splash->podiumParticle.get()->particleCount(), 0u);
+  EXPECT_GT(splash->podiumParticle->particleCount(), 0u);
   stepSeconds(3);
   EXPECT_EQ(audio.playCount(kJingle), 1);
 }
