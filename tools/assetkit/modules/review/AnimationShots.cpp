@@ -123,6 +123,14 @@ std::vector<Subject> subjects() {
       {"completionBook.csb", {"completionAnim"}, false, centre, 0.6f, middle},
       {"completionBook6.csb", {"completionAnim6"}, false, centre, 0.6f, middle},
       {"completionBook4.csb", {"completionAnim4"}, false, centre, 0.6f, middle},
+      {"Layer.csb", {"drive"}, true, {240, 220}, 2.6f},
+      {"Layer1.csb", {"wheelie"}, true, {220, 220}, 2.6f},
+      {"SelectionScene.csb",
+       {"bgZoomAnim", "cloudAnim", "treeAnim", "shadeAnim", "genAni"},
+       false,
+       centre,
+       0.6f,
+       middle},
   };
 }
 
