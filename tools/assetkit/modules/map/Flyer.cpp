@@ -8,23 +8,24 @@
 
 namespace {
 // The wing's tip for each frame: up, level, down; the game shows them 0, 1, 2 in a loop.
-constexpr double kWingTips[] = {-30, 0, 26};
+constexpr shape::Point kWingTips[] = {{72, 2}, {94, 30}, {70, 78}};
 
-void wing(cairo_t* cr, double tipRise, Rgb colour) {
-  cairo_move_to(cr, 44, 40);
-  cairo_curve_to(cr, 52, 40 + tipRise * 0.5, 70, 34 + tipRise, 86, 34 + tipRise);
-  cairo_curve_to(cr, 80, 44 + tipRise * 0.4, 72, 50, 58, 50);
+// A feathered wing from the shoulder to the tip, its back edge curving back to the body.
+void wing(cairo_t* cr, shape::Point tip, Rgb colour) {
+  cairo_move_to(cr, 44, 42);
+  cairo_curve_to(cr, 50, 36, tip.x - 14, tip.y, tip.x, tip.y);
+  cairo_curve_to(cr, tip.x - 2, (tip.y + 46) / 2 + 6, 70, 50, 60, 50);
   cairo_close_path(cr);
   paint::cartoon(cr, colour, {.outlineWidth = 3.5});
 }
 
 // 100 x 80: a round little bird flying to the left, the way both flyers cross the map.
-Canvas bird(double tipRise) {
+Canvas bird(shape::Point tip) {
   Canvas canvas(100, 80);
   cairo_t* cr = canvas.cr();
   const Rgb feathers = palette::kSky, belly = palette::kCream;
   // The far wing behind the body, then the body, the tail and the near wing.
-  wing(cr, tipRise * 0.7 - 6, feathers.shade(-0.2));
+  wing(cr, {tip.x - 10, (tip.y + 30) / 2 - 6}, feathers.shade(-0.2));
   cairo_move_to(cr, 70, 44);
   cairo_line_to(cr, 94, 34);
   cairo_line_to(cr, 92, 54);
@@ -47,7 +48,7 @@ Canvas bird(double tipRise) {
   paint::flat(cr, palette::kWhite);
   shape::ellipse(cr, 42, 48, 5, 3);
   paint::flat(cr, palette::kPink.withAlpha(0.7));
-  wing(cr, tipRise, feathers.shade(0.1));
+  wing(cr, tip, feathers.shade(0.1));
   return canvas;
 }
 

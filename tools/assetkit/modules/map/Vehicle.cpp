@@ -34,7 +34,7 @@ Canvas body() {
   paint::fillVertical(cr, Rgb::hex(0xd8f4ff), palette::kSky);
   paint::outline(cr, 3.5);
   cairo_new_path(cr);
-  shape::heart(cr, 40, 70, 18);
+  shape::heart(cr, 62, 70, 18);
   paint::cartoon(cr, palette::kWhite, {.outlineWidth = 3});
   shape::ellipse(cr, 114, 74, 4, 4);
   paint::flat(cr, palette::kSunshine);
