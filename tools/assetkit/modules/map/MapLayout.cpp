@@ -3,6 +3,7 @@
 #include <cmath>
 
 namespace mapLayout {
+using shape::Point;
 
 const std::array<shape::Point, kStops>& stops() {
   static const std::array<shape::Point, kStops> kButtons = {{
@@ -29,12 +30,18 @@ std::vector<shape::Point> road() {
 }
 
 VehicleSpot vehicleSpot(int index) {
-  constexpr double kPastTheButton = 100;
-  const std::vector<shape::Point> way = road();
-  const shape::Point stop = way[index + 2], next = way[index + 3];
-  const double dx = next.x - stop.x, dy = next.y - stop.y;
-  const double length = std::hypot(dx, dy);
-  return {{stop.x + dx / length * kPastTheButton, stop.y + dy / length * kPastTheButton - 18},
+  constexpr double kFromTheButton = 100;
+  // A car takes about 100 points of road, so where the next stop is nearer than this the car
+  // waits on the way in instead, arriving.
+  constexpr double kRoomForACar = 175;
+  const std::vector<Point> way = road();
+  const Point stop = way[index + 2], next = way[index + 3];
+  const bool crowded =
+      index + 1 < kStops && std::hypot(next.x - stop.x, next.y - stop.y) < kRoomForACar;
+  const Point from = crowded ? way[index + 1] : stop, to = crowded ? stop : next;
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  const double along = crowded ? -kFromTheButton : kFromTheButton;
+  return {{std::round(stop.x + dx / length * along), std::round(stop.y + dy / length * along) - 18},
           dx < 0};
 }
 

@@ -19,7 +19,7 @@ const std::array<shape::Point, kStops>& stops();
 std::vector<shape::Point> road();
 
 // The vehicle waiting at a stop (index 0 to 9) stands on the road just past its button,
-// facing the way on, so that it never hides the number.
+// facing the way on, or just before it where the next stop is close; it never hides a number.
 struct VehicleSpot {
   shape::Point wheels;
   bool facesLeft;
