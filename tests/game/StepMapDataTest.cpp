@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -87,6 +88,32 @@ TEST_F(StepMapDataTest, StopButtonsStayClearOfTheEdgesTheToolbarAndEachOther) {
     for (const engine::Vec2& other : centres)
       EXPECT_GT((centre - other).length(), 2 * radius) << "stop " << n;
     centres.push_back(centre);
+  }
+}
+
+// The waiting car stands beside its stop, never over a number a child has to read (the
+// white middle of the disc; the car's picture box may touch the coloured rim).
+TEST_F(StepMapDataTest, NoVehicleCoversTheNumberOfAStop) {
+  constexpr float kNumberRadius = 32;
+  engine::Node* map = showMap();
+  ASSERT_NE(map, nullptr);
+  engine::Node* background = map->childByName("mainBg");
+  ASSERT_NE(background, nullptr);
+  for (int n = 1; n <= kStops; ++n) {
+    engine::Node* car = vehicle(map, n);
+    engine::Node* body = car ? engine::findNodeByNamePath(car, {"chassis", "body"}) : nullptr;
+    ASSERT_NE(body, nullptr) << "car" << n;
+    const engine::Size size = body->contentSize();
+    const engine::Vec2 a = body->convertToWorldSpace({0, 0});
+    const engine::Vec2 b = body->convertToWorldSpace({size.width, size.height});
+    for (int stop = 1; stop <= kStops; ++stop) {
+      engine::Node* button = background->childByName("Button_" + std::to_string(stop));
+      ASSERT_NE(button, nullptr);
+      const engine::Vec2 centre = button->convertToWorldSpaceAR({0, 0});
+      const engine::Vec2 nearest{std::clamp(centre.x, std::min(a.x, b.x), std::max(a.x, b.x)),
+                                 std::clamp(centre.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+      EXPECT_GT((centre - nearest).length(), kNumberRadius) << "car" << n << " on Button_" << stop;
+    }
   }
 }
 

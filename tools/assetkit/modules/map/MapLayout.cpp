@@ -1,5 +1,6 @@
 #include "modules/map/MapLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mapLayout {
@@ -36,11 +37,13 @@ VehicleSpot vehicleSpot(int index) {
   constexpr double kRoomForACar = 175;
   const std::vector<Point> way = road();
   const Point stop = way[index + 2], next = way[index + 3];
-  const bool crowded =
-      index + 1 < kStops && std::hypot(next.x - stop.x, next.y - stop.y) < kRoomForACar;
+  const bool nextIsAStop = index + 1 < kStops;
+  const bool crowded = nextIsAStop && std::hypot(next.x - stop.x, next.y - stop.y) < kRoomForACar;
   const Point from = crowded ? way[index + 1] : stop, to = crowded ? stop : next;
   const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
-  const double along = crowded ? -kFromTheButton : kFromTheButton;
+  // Never nearer the stop at the other end than this stop's own button.
+  const double room = nextIsAStop ? length / 2 : length;
+  const double along = std::min(kFromTheButton, room) * (crowded ? -1 : 1);
   return {{std::round(stop.x + dx / length * along), std::round(stop.y + dy / length * along) - 18},
           dx < 0};
 }

@@ -13,7 +13,7 @@ using shape::Point;
 
 constexpr const char* kSmooth = "sineInOut";
 constexpr int kVehiclesTag = 2;
-constexpr double kVehicleScale = 0.8;
+constexpr double kVehicleScale = 0.7;
 
 // Each animation has its own frame range, and every track keys only inside one range, so
 // the game's timelines of this file never move what another one plays.
