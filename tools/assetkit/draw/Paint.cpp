@@ -20,6 +20,11 @@ void cartoon(cairo_t* cr, Rgb base, const Style& style) {
   cairo_new_path(cr);
 }
 
+void flat(cairo_t* cr, Rgb colour) {
+  setSource(cr, colour);
+  cairo_fill(cr);
+}
+
 void fillVertical(cairo_t* cr, Rgb top, Rgb bottom) {
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);

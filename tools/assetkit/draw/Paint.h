@@ -16,6 +16,8 @@ struct Style {
 
 // Fills, glosses and outlines the current path in the base colour, then clears the path.
 void cartoon(cairo_t* cr, Rgb base, const Style& style = {});
+// Fills the current path in one flat colour, then clears the path.
+void flat(cairo_t* cr, Rgb colour);
 // Fills the current path with a vertical gradient over its extents; keeps the path.
 void fillVertical(cairo_t* cr, Rgb top, Rgb bottom);
 // Fills the current path with a radial gradient from its centre; keeps the path.

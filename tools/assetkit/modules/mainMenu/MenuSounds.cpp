@@ -2,12 +2,9 @@
 #include "kit/ModuleRegistry.h"
 #include "sound/SoundFiles.h"
 #include "sound/Synth.h"
+#include "sound/Voices.h"
 
 namespace {
-// The cook's warm voice and the child's high one.
-const Voice kCookVoice{.name = "en-us+m3", .pitch = 48, .wordsPerMinute = 140};
-const Voice kChildVoice{.name = "en-us+m1", .pitch = 99, .wordsPerMinute = 175};
-
 // A soft bubbly pop for every button.
 Wave selection() {
   Wave pop = synth::glide(520, 1250, 0.09, synth::Shape::sine,
@@ -20,9 +17,9 @@ Wave selection() {
 
 void writeSounds(AssetOutput& output) {
   writeMp3(output, "sounds/selection.mp3", selection());
-  Wave welcome = speak(output, "Welcome to Party Cake!", kCookVoice);
+  Wave welcome = speak(output, "Welcome to Party Cake!", voices::kCook);
   writeMp3(output, "sounds/welcome.mp3", welcome.normalize().fade(0.01, 0.05));
-  Wave laugh = speak(output, "Hee hee hee! Ha ha ha!", kChildVoice);
+  Wave laugh = speak(output, "Hee hee hee! Ha ha ha!", voices::kChild);
   writeMp3(output, "sounds/boy-laugh.mp3", laugh.normalize().fade(0.01, 0.05));
 }
 

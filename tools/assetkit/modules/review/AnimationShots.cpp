@@ -28,6 +28,9 @@ struct Subject {
   engine::Vec2 position;
   float scale;
   engine::Vec2 anchor{0, 0};
+  // Shown in the pose of frame 0 before the animation starts, as the rigs are. The map's
+  // frame 0 is the close-up start of its zoom, which only the zoom itself should show.
+  bool posedAtFrameZero = true;
 };
 
 struct Shot {
@@ -66,7 +69,7 @@ std::vector<Shot> shootAnimation(AssetOutput& output, EngineStage& stage, const 
   node->setScale(subject.scale);
   scene->addChild(node);
   node->runAction(timeline);
-  timeline->gotoFrameAndPause(0);
+  if (subject.posedAtFrameZero) timeline->gotoFrameAndPause(0);
   stage.show(scene);
   timeline->play(animation, subject.looped);
   const int length = timeline->endFrame() - timeline->startFrame();
@@ -123,6 +126,15 @@ std::vector<Subject> subjects() {
       {"completionBook.csb", {"completionAnim"}, false, centre, 0.6f, middle},
       {"completionBook6.csb", {"completionAnim6"}, false, centre, 0.6f, middle},
       {"completionBook4.csb", {"completionAnim4"}, false, centre, 0.6f, middle},
+      {"Layer.csb", {"drive"}, true, {240, 220}, 2.6f},
+      {"Layer1.csb", {"wheelie"}, true, {220, 220}, 2.6f},
+      {"SelectionScene.csb",
+       {"bgZoomAnim", "cloudAnim", "treeAnim", "shadeAnim", "genAni"},
+       false,
+       centre,
+       0.6f,
+       middle,
+       false},
   };
 }
 
