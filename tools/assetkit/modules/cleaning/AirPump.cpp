@@ -31,7 +31,7 @@ void airPuff(cairo_t* cr, double line) {
 // A red stand pump with a yellow T-handle and a round gauge; pushed, the handle is down and a
 // puff of air leaves the nozzle.
 void pump(cairo_t* cr, bool pushed, double line) {
-  paint::softShadow(cr, 80, 244, 52, 6);
+  paint::softShadow(cr, 80, 244, 40, 6);
   shape::smoothOpen(cr, {{60, 216}, {30, 226}, {12, 204}, {14, 168}});
   cleaning::tube(cr, 9, palette::kOcean, line * 0.8);
   nozzle(cr, line);
@@ -40,7 +40,7 @@ void pump(cairo_t* cr, bool pushed, double line) {
   paint::cartoon(cr, palette::kSilver, {.outlineWidth = line * 0.8});
   shape::roundedBox(cr, 26, handleY - 10, 108, 20, 10);
   paint::cartoon(cr, palette::kSunshine, {.outlineWidth = line});
-  shape::roundedBox(cr, 36, 228, 88, 18, 8);
+  shape::roundedBox(cr, 50, 228, 60, 18, 8);
   paint::cartoon(cr, palette::kChocolate.shade(0.2), {.outlineWidth = line});
   shape::roundedBox(cr, 57, 100, 46, 134, 16);
   paint::cartoon(cr, palette::kCherry, {.outlineWidth = line});
