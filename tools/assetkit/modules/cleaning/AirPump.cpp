@@ -49,7 +49,7 @@ void pump(cairo_t* cr, bool pushed, double line) {
   shape::ellipse(cr, 80, 176, 15, 15);
   paint::cartoon(cr, palette::kWhite, {.outlineWidth = line * 0.8, .gloss = false});
   cairo_move_to(cr, 80, 176);
-  cairo_line_to(cr, pushed ? 89 : 72, pushed ? 168 : 168);
+  cairo_line_to(cr, pushed ? 89 : 72, 168);
   paint::outline(cr, line * 0.8, palette::kCherry.shade(-0.3));
   cairo_new_path(cr);
   if (pushed) airPuff(cr, line);

@@ -48,7 +48,7 @@ void clipToApron(cairo_t* cr) {
   cairo_clip(cr);
 }
 
-void polkaDots(cairo_t* cr) {
+void polkaDots(cairo_t* cr, double) {
   cairo_save(cr);
   clipToApron(cr);
   for (int row = 0; row < 9; ++row)
@@ -126,35 +126,40 @@ void strawberryPatch(cairo_t* cr, double line) {
   paint::cartoon(cr, palette::kLeaf, {.outlineWidth = line * 0.7});
 }
 
+void noMark(cairo_t*, double) {}
+
+using Mark = void (*)(cairo_t*, double);
+
+// Each apron has its own mark besides its colour: a pattern printed on the cloth, or
+// something sewn on top.
 struct ApronLook {
   Rgb cloth;
   Rgb ties;
+  Mark print;
+  Mark sewnOn;
 };
 
 // Around the colour wheel, as the caps are: red, yellow, green, blue, purple, pink.
 const ApronLook kLooks[kChoices] = {
-    {palette::kCherry, palette::kWhite}, {palette::kSunshine, palette::kTangerine},
-    {palette::kMint, palette::kLeaf},    {palette::kSky, palette::kOcean},
-    {palette::kGrape, palette::kPink},   {palette::kPink.shade(0.3), palette::kBubblegum}};
+    {palette::kCherry, palette::kWhite, polkaDots, noMark},
+    {palette::kSunshine, palette::kTangerine, noMark, pocketWithSpoon},
+    {palette::kMint, palette::kLeaf, wavyStripes, noMark},
+    {palette::kSky, palette::kOcean, noMark, frilledHem},
+    {palette::kGrape, palette::kPink, noMark, bigBow},
+    {palette::kPink.shade(0.3), palette::kBubblegum, noMark, strawberryPatch}};
 }  // namespace
 
-// Each apron has its own mark besides its colour: dots, a pocket with a spoon, wavy stripes,
-// a frilled hem, a big bow, a strawberry.
 void apron(cairo_t* cr, int n, double line) {
   const ApronLook& look = kLooks[(n - 1) % kChoices];
   neckStrap(cr, look.ties, line);
   apronPath(cr);
   paint::cartoon(cr, look.cloth, {.outlineWidth = 0});
-  if (n == 1) polkaDots(cr);
-  if (n == 3) wavyStripes(cr, line);
+  look.print(cr, line);
   apronPath(cr);
   paint::outline(cr, line);
   cairo_new_path(cr);
-  if (n == 4) frilledHem(cr, line);
   waistTies(cr, look.ties, line);
-  if (n == 2) pocketWithSpoon(cr, line);
-  if (n == 5) bigBow(cr, line);
-  if (n == 6) strawberryPatch(cr, line);
+  look.sewnOn(cr, line);
 }
 
 }  // namespace wardrobe

@@ -93,7 +93,7 @@ void band(cairo_t* cr, Rgb colour, double line) {
   paint::cartoon(cr, colour, {.outlineWidth = line});
 }
 
-void dots(cairo_t* cr, Rgb colour) {
+void whiteDots(cairo_t* cr, double) {
   for (auto [x, y] : {std::pair{60.0, 110.0},
                       {110.0, 60.0},
                       {160.0, 120.0},
@@ -102,11 +102,11 @@ void dots(cairo_t* cr, Rgb colour) {
                       {214.0, 150.0},
                       {46.0, 160.0}})
     shape::ellipse(cr, x, y, 14, 14);
-  setColour(cr, colour);
+  setColour(cr, palette::kWhite);
   cairo_fill(cr);
 }
 
-void stripes(cairo_t* cr, double line) {
+void whiteStripes(cairo_t* cr, double line) {
   cairo_save(cr);
   crownPath(cr, 1);
   cairo_clip(cr);
@@ -123,16 +123,48 @@ void stripes(cairo_t* cr, double line) {
   cairo_restore(cr);
 }
 
+void pompom(cairo_t* cr, double line) {
+  shape::ellipse(cr, 140, 26, 24, 24);
+  paint::cartoon(cr, palette::kWhite, {.outlineWidth = line * 0.8});
+}
+
+void goldenTips(cairo_t* cr, double line) {
+  for (double x : {14.0, 100.0, 160.0, 246.0}) shape::ellipse(cr, x, 34, 14, 14);
+  paint::cartoon(cr, palette::kSunshine, {.outlineWidth = line * 0.8});
+}
+
+void bigHeart(cairo_t* cr, double line) {
+  shape::heart(cr, 130, 104, 92);
+  paint::cartoon(cr, palette::kWhite, {.outlineWidth = line * 0.8});
+}
+
+void starOnBand(cairo_t* cr, double line) {
+  shape::star(cr, 130, 206, 30, 13, 5);
+  paint::cartoon(cr, palette::kCherry, {.outlineWidth = line * 0.7});
+}
+
+void noMark(cairo_t*, double) {}
+
+using Mark = void (*)(cairo_t*, double);
+
+// Each cap has its own mark besides its colour, on the crown or on the band; one has a crown
+// of points instead of the puff.
 struct CapLook {
   Rgb crown;
   Rgb band;
+  bool pointed;
+  Mark crownMark;
+  Mark bandMark;
 };
 
 // Around the colour wheel: red, yellow, green, blue, purple, pink.
 constexpr CapLook kLooks[kChoices] = {
-    {palette::kCherry, palette::kWhite},   {palette::kSunshine, palette::kTangerine},
-    {palette::kMint, palette::kLeaf},      {palette::kSky, palette::kOcean},
-    {palette::kGrape, palette::kSunshine}, {palette::kPink, palette::kBubblegum}};
+    {palette::kCherry, palette::kWhite, false, whiteDots, noMark},
+    {palette::kSunshine, palette::kTangerine, false, noMark, starOnBand},
+    {palette::kMint, palette::kLeaf, false, whiteStripes, noMark},
+    {palette::kSky, palette::kOcean, false, pompom, noMark},
+    {palette::kGrape, palette::kSunshine, true, goldenTips, noMark},
+    {palette::kPink, palette::kBubblegum, false, bigHeart, noMark}};
 }  // namespace
 
 void chefHat(cairo_t* cr, double filled, double line) {
@@ -143,37 +175,18 @@ void chefHat(cairo_t* cr, double filled, double line) {
   band(cr, palette::kWhite.shade(-0.06), line);
 }
 
-// Each cap has its own mark besides its colour: dots, a star, stripes, a pompom, a crown of
-// points, a heart.
 void cap(cairo_t* cr, int n, double line) {
   const CapLook& look = kLooks[(n - 1) % kChoices];
   fitToHead(cr);
-  const paint::Style crownStyle{.outlineWidth = line};
-  if (n == 5) {
+  if (look.pointed)
     zigzagCrownPath(cr);
-    paint::cartoon(cr, look.crown, crownStyle);
-    for (double x : {14.0, 100.0, 160.0, 246.0}) shape::ellipse(cr, x, 34, 14, 14);
-    paint::cartoon(cr, palette::kSunshine, {.outlineWidth = line * 0.8});
-  } else {
+  else
     crownPath(cr, 1);
-    paint::cartoon(cr, look.crown, crownStyle);
-  }
-  if (n == 1) dots(cr, palette::kWhite);
-  if (n == 3) stripes(cr, line);
-  if (n == 6) {
-    shape::heart(cr, 130, 104, 92);
-    paint::cartoon(cr, palette::kWhite, {.outlineWidth = line * 0.8});
-  }
-  if (n == 4) {
-    shape::ellipse(cr, 140, 26, 24, 24);
-    paint::cartoon(cr, palette::kWhite, {.outlineWidth = line * 0.8});
-  }
-  if (n != 5) pleats(cr, 1, line);
+  paint::cartoon(cr, look.crown, {.outlineWidth = line});
+  look.crownMark(cr, line);
+  if (!look.pointed) pleats(cr, 1, line);
   band(cr, look.band, line);
-  if (n == 2) {
-    shape::star(cr, 130, 206, 30, 13, 5);
-    paint::cartoon(cr, palette::kCherry, {.outlineWidth = line * 0.7});
-  }
+  look.bandMark(cr, line);
 }
 
 }  // namespace wardrobe
