@@ -1,6 +1,8 @@
 #include <string>
 
+#include "engine/assets/SceneFileLoader.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/assets/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
