@@ -7,7 +7,8 @@ set -uo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=${2:-$here/../../docs/art/screens}
-shots=(splash house-ad main-menu privacy-notice exit-dialog)
+shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
+  map-stop-touched)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
