@@ -242,9 +242,10 @@ TEST_F(MainMenuTest, AfterPlayTouchesDoNothing) {
   up(600, 900);
   tap(250, 140);
   keyBack();
+  // The menu and its panel are gone once the fade to the shop is over.
+  EXPECT_TRUE(panel->policyShown);
   stepSeconds(1);
   EXPECT_TRUE(urls.urls.empty());
-  EXPECT_TRUE(panel->policyShown);
   EXPECT_TRUE(StoredKeys::kSound.read());
   EXPECT_EQ(audio.playCount("sounds/selection.mp3"), 1);
 }
