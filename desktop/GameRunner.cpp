@@ -42,7 +42,7 @@ GameRunner::~GameRunner() = default;
 
 int GameRunner::run() {
   if (!prepare()) return kExitBadUsage;
-  TraceLogSink log;
+  TraceLogSink log(options_.verbose);
   setUpFolders();
   setUpPromotionServer();
   return play();

@@ -67,15 +67,14 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
                  options.interstitialCloseSeconds >= 0);
        }},
   };
+  const std::map<std::string, bool*> switches = {{"--headless", &options.headless},
+                                                 {"--profile", &options.profile},
+                                                 {"--verbose", &options.verbose}};
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
     if (name == "--help" || name == "-h") return Outcome::Help;
-    if (name == "--headless") {
-      options.headless = true;
-      continue;
-    }
-    if (name == "--profile") {
-      options.profile = true;
+    if (const auto flag = switches.find(name); flag != switches.end()) {
+      *flag->second = true;
       continue;
     }
     const auto reader = readers.find(name);
@@ -129,6 +128,8 @@ Options:
                     at once, as in a build without one (replays that must repeat exactly)
   --privacy-url URL the privacy page the house-ad panel links to (default: the sample
                     server's page, or the address built in when --promo-base is given)
+  --verbose         also prints the debug lines of the log on stderr (they are always in
+                    the trace); without it stderr gets info, warnings and errors
   --help            shows this text
 
 The game data (images, sounds, scene files) is read from the data/ folder of the source tree

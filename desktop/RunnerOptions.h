@@ -37,6 +37,8 @@ struct RunnerOptions {
   bool interstitialCloses = true;
   // Prints per-scene frame times at exit.
   bool profile = false;
+  // Debug lines of the log on stderr too, not only in the trace.
+  bool verbose = false;
   // The maker's web server; empty: the sample promotion from a server of the runner's own;
   // kNoPromotionServer: none at all, every promotion request fails at once.
   std::string promoBase;
