@@ -135,6 +135,9 @@ Options:
 The game data (images, sounds, scene files) is read from the data/ folder of the source tree
 the program was built from; the environment variable GAME_DATA_DIR names another folder.
 
+Minimising the window sends the game to the background, as on a phone: no frames run and
+its music and effects pause until the window is restored.
+
 Clock: headless runs and replays advance exactly 1/30 s of game time a frame and never wait,
 so that they repeat exactly; a window without a script follows the wall clock.
 
@@ -161,6 +164,8 @@ frames run so far, "kind": ..., then the event's fields}. Kinds:
   scene     name                          a scene became the running one
   sound     action, file, id, loop        an effect played or stopped
   music     action, file, loop            the background track
+  audio     action                        music and effects paused (window minimised)
+                                          or resumed
   message   text                          a message to the platform side
   url       url                           a link opened
   http      phase, tag, url, ...          an HTTP request started or finished

@@ -33,7 +33,7 @@ help)
     'key back' shot store platform quit; do
     expect_line help.txt "$option"
   done
-  for kind in scene sound music message url http download store log capture ad answer; do
+  for kind in scene sound music audio message url http download store log capture ad answer; do
     grep -qE "^  $kind " help.txt || fail "the trace kind $kind is not described"
   done
   ;;
