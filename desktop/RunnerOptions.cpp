@@ -9,7 +9,7 @@ namespace runner {
 
 namespace {
 
-bool parseWindowSize(const std::string& text, engine::Size& size) {
+bool parseWindowSize(const std::string& text, std::optional<engine::Size>& size) {
   const size_t cross = text.find('x');
   if (cross == std::string::npos) return false;
   uint64_t width = 0;
@@ -102,8 +102,10 @@ Runs the game in a window, or offscreen when there is no display or --headless i
 
 Options:
   --headless        draw offscreen; no display is needed
-  --size WxH        the window in pixels (default 640x960); the 640 x 960 design space is
-                    stretched onto it
+  --size WxH        the window in exactly these pixels; the 640 x 960 design space is
+                    stretched onto it. By default a window is 2:3 and as large as fits in
+                    90% of the screen, and headless 640x960. A resized window keeps the
+                    shape it opened in
   --data-dir DIR    the writable folder for settings, downloads and the photo (default
                     $XDG_DATA_HOME/party-cake/, else ~/.local/share/party-cake/)
   --script FILE     replays the commands of FILE (see below)

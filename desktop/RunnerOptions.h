@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ struct RunnerOptions {
   static std::string helpText();
 
   bool headless = false;
-  engine::Size windowSize{640, 960};
+  // None: as large as fits the screen in the design space's shape, or the design size
+  // headless.
+  std::optional<engine::Size> windowSize;
   // Empty: the desktop's usual folder for the game's files.
   std::string dataDir;
   std::string scriptPath;

@@ -41,13 +41,13 @@ TEST(RunnerOptionsTest, ReadsHowTheSimulatedPlatformSideAnswers) {
   EXPECT_FALSE(options.interstitialCloses);
 }
 
-TEST(RunnerOptionsTest, DefaultsToAWindowOfTheDesignSizeAndHelpWinsAnywhere) {
+TEST(RunnerOptionsTest, DefaultsToAWindowFittedToTheScreenAndHelpWinsAnywhere) {
   RunnerOptions options;
   std::string error;
   EXPECT_EQ(RunnerOptions::parse({}, options, error), RunnerOptions::Outcome::Run);
   EXPECT_FALSE(options.headless);
   EXPECT_FALSE(options.verbose);
-  EXPECT_EQ(options.windowSize, engine::Size(640, 960));
+  EXPECT_FALSE(options.windowSize);
   EXPECT_EQ(RunnerOptions::parse({"--frames", "3", "--help"}, options, error),
             RunnerOptions::Outcome::Help);
 }
