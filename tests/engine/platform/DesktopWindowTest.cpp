@@ -86,6 +86,7 @@ TEST_F(DesktopWindowTest, ResizingKeepsTheShapeTheWindowOpenedIn) {
     options.frameSize = c.opened;
     DesktopView* view = open(options);
     ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->isOffscreen());
     dragTo(view, static_cast<int>(c.dragged.width), static_cast<int>(c.dragged.height));
     EXPECT_EQ(points(view), c.expected);
   }
