@@ -130,8 +130,8 @@ Options:
                     at once, as in a build without one (replays that must repeat exactly)
   --privacy-url URL the privacy page the house-ad panel links to (default: the sample
                     server's page, or the address built in when --promo-base is given)
-  --verbose         also prints the debug lines of the log on stderr (they are always in
-                    the trace); without it stderr gets info, warnings and errors
+  --verbose         also prints the debug lines of the log on stderr; without it stderr
+                    gets info, warnings and errors (a --trace has every line either way)
   --help            shows this text
 
 The game data (images, sounds, scene files) is read from the data/ folder of the source tree
