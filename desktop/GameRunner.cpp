@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/DesignSpace.h"
 #include "app/GameApplication.h"
 #include "app/SceneRegistry.h"
 #include "desktop/DesktopPlatformSide.h"
@@ -42,7 +43,7 @@ GameRunner::~GameRunner() = default;
 
 int GameRunner::run() {
   if (!prepare()) return kExitBadUsage;
-  TraceLogSink log;
+  TraceLogSink log(options_.verbose);
   setUpFolders();
   setUpPromotionServer();
   return play();
@@ -105,8 +106,13 @@ void GameRunner::setUpPromotionServer() {
 
 int GameRunner::play() {
   engine::SceneManager& manager = engine::SceneManager::instance();
-  engine::DesktopView* view = engine::DesktopView::create(GameApplication::kViewName,
-                                                          options_.windowSize, options_.headless);
+  engine::DesktopWindowOptions window;
+  window.title = kWindowTitle;
+  window.frameSize = options_.windowSize.value_or(kDesignSize);
+  window.fitToScreen = !options_.windowSize;
+  window.keepShape = true;
+  window.headless = options_.headless;
+  engine::DesktopView* view = engine::DesktopView::create(GameApplication::kViewName, window);
   if (!view) return 1;
   manager.setView(view);
   const bool headless = options_.headless || view->isOffscreen();

@@ -16,6 +16,7 @@ class TraceWriter;
 class GameRunner {
  public:
   static constexpr const char* kApplicationName = "party-cake";
+  static constexpr const char* kWindowTitle = "Party Cake";
   static constexpr int kExitBadUsage = 2;
 
   explicit GameRunner(RunnerOptions options);

@@ -9,7 +9,7 @@ namespace runner {
 
 namespace {
 
-bool parseWindowSize(const std::string& text, engine::Size& size) {
+bool parseWindowSize(const std::string& text, std::optional<engine::Size>& size) {
   const size_t cross = text.find('x');
   if (cross == std::string::npos) return false;
   uint64_t width = 0;
@@ -67,15 +67,14 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
                  options.interstitialCloseSeconds >= 0);
        }},
   };
+  const std::map<std::string, bool*> switches = {{"--headless", &options.headless},
+                                                 {"--profile", &options.profile},
+                                                 {"--verbose", &options.verbose}};
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
     if (name == "--help" || name == "-h") return Outcome::Help;
-    if (name == "--headless") {
-      options.headless = true;
-      continue;
-    }
-    if (name == "--profile") {
-      options.profile = true;
+    if (const auto flag = switches.find(name); flag != switches.end()) {
+      *flag->second = true;
       continue;
     }
     const auto reader = readers.find(name);
@@ -103,8 +102,10 @@ Runs the game in a window, or offscreen when there is no display or --headless i
 
 Options:
   --headless        draw offscreen; no display is needed
-  --size WxH        the window in pixels (default 640x960); the 640 x 960 design space is
-                    stretched onto it
+  --size WxH        the window in exactly these pixels; the 640 x 960 design space is
+                    stretched onto it. By default a window is 2:3 and as large as fits in
+                    90% of the screen, and headless 640x960. A resized window keeps the
+                    shape it opened in
   --data-dir DIR    the writable folder for settings, downloads and the photo (default
                     $XDG_DATA_HOME/party-cake/, else ~/.local/share/party-cake/)
   --script FILE     replays the commands of FILE (see below)
@@ -129,10 +130,15 @@ Options:
                     at once, as in a build without one (replays that must repeat exactly)
   --privacy-url URL the privacy page the house-ad panel links to (default: the sample
                     server's page, or the address built in when --promo-base is given)
+  --verbose         also prints the debug lines of the log on stderr; without it stderr
+                    gets info, warnings and errors (a --trace has every line either way)
   --help            shows this text
 
 The game data (images, sounds, scene files) is read from the data/ folder of the source tree
 the program was built from; the environment variable GAME_DATA_DIR names another folder.
+
+Minimising the window sends the game to the background, as on a phone: no frames run and
+its music and effects pause until the window is restored.
 
 Clock: headless runs and replays advance exactly 1/30 s of game time a frame and never wait,
 so that they repeat exactly; a window without a script follows the wall clock.
@@ -160,6 +166,8 @@ frames run so far, "kind": ..., then the event's fields}. Kinds:
   scene     name                          a scene became the running one
   sound     action, file, id, loop        an effect played or stopped
   music     action, file, loop            the background track
+  audio     action                        music and effects paused (window minimised)
+                                          or resumed
   message   text                          a message to the platform side
   url       url                           a link opened
   http      phase, tag, url, ...          an HTTP request started or finished

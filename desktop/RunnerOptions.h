@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ struct RunnerOptions {
   static std::string helpText();
 
   bool headless = false;
-  engine::Size windowSize{640, 960};
+  // None: as large as fits the screen in the design space's shape, or the design size
+  // headless.
+  std::optional<engine::Size> windowSize;
   // Empty: the desktop's usual folder for the game's files.
   std::string dataDir;
   std::string scriptPath;
@@ -37,6 +40,8 @@ struct RunnerOptions {
   bool interstitialCloses = true;
   // Prints per-scene frame times at exit.
   bool profile = false;
+  // Debug lines of the log on stderr too, not only in the trace.
+  bool verbose = false;
   // The maker's web server; empty: the sample promotion from a server of the runner's own;
   // kNoPromotionServer: none at all, every promotion request fails at once.
   std::string promoBase;

@@ -21,7 +21,8 @@ void traceLine(engine::LogPriority priority, const std::string& tag, const std::
 
 }  // namespace
 
-TraceLogSink::TraceLogSink() : gameThread_(std::this_thread::get_id()) {
+TraceLogSink::TraceLogSink(bool verbose)
+    : gameThread_(std::this_thread::get_id()), verbose_(verbose) {
   engine::setLogSink(this);
 }
 
@@ -31,8 +32,9 @@ TraceLogSink::~TraceLogSink() {
 
 void TraceLogSink::write(engine::LogPriority priority, const std::string& tag,
                          const std::string& text) {
-  std::fprintf(stderr, "%c/%s: %s\n", "VDIWE"[static_cast<int>(priority)], tag.c_str(),
-               text.c_str());
+  if (verbose_ || priority >= engine::LogPriority::Info)
+    std::fprintf(stderr, "%c/%s: %s\n", "VDIWE"[static_cast<int>(priority)], tag.c_str(),
+                 text.c_str());
   if (std::this_thread::get_id() == gameThread_) {
     traceLine(priority, tag, text);
     return;

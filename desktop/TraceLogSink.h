@@ -6,12 +6,13 @@
 
 namespace runner {
 
-// The runner's log: every line goes to stderr and into the trace as a "log" event. Lines
-// written on other threads (network, audio) reach the trace at the start of the next frame,
-// since the trace belongs to the game-loop thread. Installed while it lives.
+// The runner's log: every line goes into the trace as a "log" event, and to stderr from info
+// up (every line when verbose). Lines written on other threads (network, audio) reach the
+// trace at the start of the next frame, since the trace belongs to the game-loop thread.
+// Installed while it lives.
 class TraceLogSink : public engine::LogSink {
  public:
-  TraceLogSink();
+  explicit TraceLogSink(bool verbose);
   ~TraceLogSink() override;
   TraceLogSink(const TraceLogSink&) = delete;
   TraceLogSink& operator=(const TraceLogSink&) = delete;
@@ -21,6 +22,7 @@ class TraceLogSink : public engine::LogSink {
 
  private:
   std::thread::id gameThread_;
+  bool verbose_;
 };
 
 }  // namespace runner

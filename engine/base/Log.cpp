@@ -33,6 +33,8 @@ LogSink* activeSink() {
 }  // namespace
 
 void setLogSink(LogSink* sink) {
+  // Once this returns, no other thread is still writing to the sink it replaces.
+  std::lock_guard lock(sinkMutex);
   currentSink = sink;
 }
 

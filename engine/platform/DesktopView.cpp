@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlEventTranslator.h"
 #include "engine/platform/SdlRenderDevice.h"
+#include "engine/platform/WindowShape.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -49,19 +51,27 @@ void requestGLBuffers(const GLContextAttributes& attributes) {
 
 }  // namespace
 
-DesktopView* DesktopView::create(const std::string& name, Size frameSize, bool headless) {
-  if (frameSize.width < 1 || frameSize.height < 1) {
-    logMessage(LogPriority::Error, "view", "cannot open a window of %gx%g", frameSize.width,
-               frameSize.height);
+DesktopView* DesktopView::create(const std::string& name, const DesktopWindowOptions& window) {
+  const Size size = window.frameSize;
+  if (size.width < 1 || size.height < 1) {
+    logMessage(LogPriority::Error, "view", "cannot open a window of %gx%g", size.width,
+               size.height);
     return nullptr;
   }
-  auto* view = new DesktopView(name, frameSize);
-  if (!view->open(frameSize, headless)) {
+  auto* view = new DesktopView(name, size);
+  if (!view->open(window)) {
     view->release();
     return nullptr;
   }
   view->autorelease();
   return view;
+}
+
+DesktopView* DesktopView::create(const std::string& name, Size frameSize, bool headless) {
+  DesktopWindowOptions window;
+  window.frameSize = frameSize;
+  window.headless = headless;
+  return create(name, window);
 }
 
 View* createDesktopView(const std::string& name, Size frameSize, bool headless) {
@@ -76,17 +86,22 @@ DesktopView::~DesktopView() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool DesktopView::open(Size frameSize, bool headless) {
-  videoStarted_ = startVideo(headless);
+bool DesktopView::open(const DesktopWindowOptions& options) {
+  videoStarted_ = startVideo(options.headless);
   if (!videoStarted_) return false;
   offscreen_ = std::strcmp(SDL_GetCurrentVideoDriver(), kOffscreenDriver) == 0;
+  const Size frameSize = options.frameSize;
+  const bool fitted = options.fitToScreen && !options.headless && !offscreen_;
   // Video already runs on a display: a headless view is a hidden window there.
-  if (!createWindow(frameSize, headless && !offscreen_)) return false;
+  if (!createWindow(options.title.empty() ? name() : options.title,
+                    fitted ? windowSizeFittingScreen(frameSize) : frameSize,
+                    options.headless && !offscreen_))
+    return false;
   device_ = SdlRenderDevice::create(window_);
   if (!device_) return false;
   input_ = std::make_unique<SdlEventTranslator>(*this);
   const Size output = device_->outputSize();
-  if (!offscreen_ && output != frameSize && output.width > 0 && output.height > 0) {
+  if (!fitted && !offscreen_ && output != frameSize && output.width > 0 && output.height > 0) {
     // A high-DPI screen: the window is sized in points, so shrink it to the pixels asked for.
     int width = 0;
     int height = 0;
@@ -95,27 +110,42 @@ bool DesktopView::open(Size frameSize, bool headless) {
                       static_cast<int>(frameSize.height * height / output.height));
   }
   followWindowSize();
+  keepsShape_ = options.keepShape && !offscreen_;
+  shape_ = lastWindowPoints_ = windowPoints();
   logMessage(LogPriority::Info, "view", "%s: %gx%g pixels, %s video, %s renderer", name().c_str(),
              this->frameSize().width, this->frameSize().height, SDL_GetCurrentVideoDriver(),
              device_->driverName());
   return true;
 }
 
-bool DesktopView::createWindow(Size frameSize, bool hidden) {
+Size DesktopView::windowSizeFittingScreen(Size shape) const {
+  // Where SDL_WINDOWPOS_CENTERED puts the window.
+  constexpr int kFirstDisplay = 0;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(kFirstDisplay, &usable) != 0 || usable.w < 1 || usable.h < 1) {
+    logMessage(LogPriority::Warn, "view", "screen size unknown (%s); the window is %gx%g",
+               SDL_GetError(), shape.width, shape.height);
+    return shape;
+  }
+  return windowFittingArea(shape, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)),
+                           kScreenShare);
+}
+
+bool DesktopView::createWindow(const std::string& title, Size points, bool hidden) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!offscreen_) flags |= SDL_WINDOW_RESIZABLE;
   if (hidden) flags |= SDL_WINDOW_HIDDEN;
-  const int width = static_cast<int>(frameSize.width);
-  const int height = static_cast<int>(frameSize.height);
+  const int width = static_cast<int>(points.width);
+  const int height = static_cast<int>(points.height);
   requestGLBuffers(Application::glContextAttributes());
-  window_ = SDL_CreateWindow(name().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   if (!window_) {
     logMessage(LogPriority::Warn, "view", "no window with the GL buffers asked for (%s)",
                SDL_GetError());
     SDL_GL_ResetAttributes();
-    window_ = SDL_CreateWindow(name().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
   }
   if (!window_) {
     logMessage(LogPriority::Error, "view", "cannot open a window: %s", SDL_GetError());
@@ -128,6 +158,32 @@ void DesktopView::followWindowSize() {
   View::setFrameSize(device_->outputSize());
 }
 
+Size DesktopView::windowPoints() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void DesktopView::keepShape(Size points) {
+  const Size before = lastWindowPoints_;
+  lastWindowPoints_ = points;
+  constexpr Uint32 kSizedBySystem = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
+  if (!keepsShape_ || (SDL_GetWindowFlags(window_) & kSizedBySystem) || points.width < 1 ||
+      points.height < 1)
+    return;
+  SDL_Rect usable{0, 0, 0, 0};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  // An unknown screen limits nothing.
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+    usable.w = usable.h = std::numeric_limits<int>::max();
+  const Size shaped = windowKeepingShape(
+      shape_, before, points, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
+  if (shaped == points) return;
+  lastWindowPoints_ = shaped;
+  SDL_SetWindowSize(window_, static_cast<int>(shaped.width), static_cast<int>(shaped.height));
+}
+
 void DesktopView::setFrameSize(Size pixels) {
   if (pixels == frameSize()) return;
   if (offscreen_ || pixels.width < 1 || pixels.height < 1) {
@@ -138,6 +194,8 @@ void DesktopView::setFrameSize(Size pixels) {
   const Vec2 scale = windowPointToPixel(1, 1);
   SDL_SetWindowSize(window_, static_cast<int>(pixels.width / scale.x),
                     static_cast<int>(pixels.height / scale.y));
+  // A size the program asks for is the shape from now on.
+  shape_ = lastWindowPoints_ = windowPoints();
   followWindowSize();
 }
 
@@ -172,6 +230,9 @@ void DesktopView::pollEvents() {
     if (event.type == SDL_WINDOWEVENT) {
       // Windows closed earlier leave their last events behind.
       if (event.window.windowID != id) continue;
+      if (event.window.event == SDL_WINDOWEVENT_RESIZED)
+        keepShape(
+            Size(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)));
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         open_ = false;

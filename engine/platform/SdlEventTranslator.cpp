@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopView.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/AudioPlayer.h"
 
 namespace engine {
 
@@ -155,6 +156,8 @@ void SdlEventTranslator::enterBackground() {
   if (inBackground_) return;
   inBackground_ = true;
   cancelTouches();
+  // As on a phone, the platform silences a game that leaves the screen.
+  if (AudioPlayer* audio = activeAudioPlayer()) audio->pauseAll();
   if (Application* application = Application::instance())
     application->applicationDidEnterBackground();
 }
@@ -164,6 +167,7 @@ void SdlEventTranslator::enterForeground() {
   inBackground_ = false;
   if (Application* application = Application::instance())
     application->applicationWillEnterForeground();
+  if (AudioPlayer* audio = activeAudioPlayer()) audio->resumeAll();
 }
 
 }  // namespace engine

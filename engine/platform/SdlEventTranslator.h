@@ -13,8 +13,8 @@ namespace engine {
 class DesktopView;
 
 // Turns SDL's input and window events into the scene manager's touches (window pixels) and
-// keys and the application's background and foreground calls. The left mouse button is
-// touch 0; fingers take the lowest free id from 1.
+// keys and the application's background and foreground calls; the audio pauses in the
+// background. The left mouse button is touch 0; fingers take the lowest free id from 1.
 class SdlEventTranslator {
  public:
   explicit SdlEventTranslator(const DesktopView& view) : view_(view) {}

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 AudioPlayer* installedPlayer = nullptr;
+AudioPlayer* fallbackPlayer = nullptr;
 }  // namespace
 
 void AudioPlayer::playMusic(const std::string& path, bool loop) {
@@ -44,6 +45,20 @@ void AudioPlayer::stopAllEffects() {
   haltAllEffects();
 }
 
+void AudioPlayer::pauseAll() {
+  if (paused_) return;
+  paused_ = true;
+  traceEvent("audio", {{"action", std::string("pause")}});
+  pausePlayback();
+}
+
+void AudioPlayer::resumeAll() {
+  if (!paused_) return;
+  paused_ = false;
+  traceEvent("audio", {{"action", std::string("resume")}});
+  resumePlayback();
+}
+
 void setAudioPlayer(AudioPlayer* player) {
   installedPlayer = player;
 }
@@ -52,10 +67,14 @@ AudioPlayer* installedAudioPlayer() {
   return installedPlayer;
 }
 
+AudioPlayer* activeAudioPlayer() {
+  return installedPlayer ? installedPlayer : fallbackPlayer;
+}
+
 AudioPlayer& audioPlayer() {
   if (installedPlayer) return *installedPlayer;
-  static SdlMixerAudio* fallback = new SdlMixerAudio();
-  return *fallback;
+  if (!fallbackPlayer) fallbackPlayer = new SdlMixerAudio();
+  return *fallbackPlayer;
 }
 
 }  // namespace engine

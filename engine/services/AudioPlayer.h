@@ -16,6 +16,7 @@ using SoundId = unsigned int;
 //   "music": action "play", file (as given), loop | action "stop", file (last track played,
 //            empty when none)
 //   "sound": action "play", file (as given), id, loop | action "stop", id | action "stopAll"
+//   "audio": action "pause" | action "resume" (only when that changes anything)
 class AudioPlayer {
  public:
   virtual ~AudioPlayer() = default;
@@ -42,6 +43,12 @@ class AudioPlayer {
   virtual void setEffectsVolume(float volume) = 0;
   virtual float effectsVolume() const = 0;
 
+  // While the game is in the background the music and every effect hold where they are, as
+  // a phone's audio does, and go on from there on resume; what starts meanwhile waits too.
+  void pauseAll();
+  void resumeAll();
+  bool isPaused() const { return paused_; }
+
  protected:
   virtual void startMusic(const std::string& path, bool loop) = 0;
   virtual void haltMusic() = 0;
@@ -50,16 +57,22 @@ class AudioPlayer {
                            float gain) = 0;
   virtual void haltEffect(SoundId id) = 0;
   virtual void haltAllEffects() = 0;
+  virtual void pausePlayback() = 0;
+  virtual void resumePlayback() = 0;
 
  private:
   SoundId nextId_ = 1;
   std::string lastMusic_;
+  bool paused_ = false;
 };
 
 // Installs the player for the whole process (not owned); null goes back to the default.
 void setAudioPlayer(AudioPlayer* player);
 // Null when none is installed.
 AudioPlayer* installedAudioPlayer();
+// The player sound goes through now, without making one: the installed player, else the
+// SDL2_mixer backend once made; null before either.
+AudioPlayer* activeAudioPlayer();
 // What the game plays through: the installed player, else the SDL2_mixer backend, made on
 // first use and kept until the process ends.
 AudioPlayer& audioPlayer();

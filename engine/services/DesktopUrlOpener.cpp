@@ -1,11 +1,14 @@
 #include "engine/services/DesktopUrlOpener.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -52,6 +55,24 @@ std::string printable(const std::string& url) {
   return text;
 }
 
+// Why the launcher failed, in the words of xdg-open's exit statuses.
+std::string launchFailure(int status) {
+  if (WIFSIGNALED(status)) return "was stopped by signal " + std::to_string(WTERMSIG(status));
+  const int code = WEXITSTATUS(status);
+  const std::string text = "ended with exit status " + std::to_string(code);
+  if (code == 3) return text + ": no browser found";
+  if (code == 4) return text + ": the browser failed";
+  return text;
+}
+
+// What the launcher and the browser print is theirs, not the game's: all of it goes to
+// /dev/null, and a failure becomes one line of our log.
+void silenceStandardStreams(posix_spawn_file_actions_t& actions) {
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+}
+
 }  // namespace
 
 DesktopUrlOpener::Decision DesktopUrlOpener::decide(const std::string& url, bool windowed) {
@@ -92,8 +113,13 @@ void DesktopUrlOpener::launch(const std::string& url) {
   sigemptyset(&noSignals);
   posix_spawnattr_setsigmask(&attributes, &noSignals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  silenceStandardStreams(actions);
   pid_t child = 0;
-  const int error = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments, environ);
+  const int error =
+      posix_spawnp(&child, program.c_str(), &actions, &attributes, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (error != 0) {
     logMessage(LogPriority::Error, "url", "cannot start %s for %s: %s", program.c_str(),
@@ -101,7 +127,12 @@ void DesktopUrlOpener::launch(const std::string& url) {
     return;
   }
   // Reaped on a thread of its own: no zombie stays and the frame does not wait for it.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  std::thread([child, program, url] {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status == 0) return;
+    logMessage(LogPriority::Warn, "url", "could not open %s: %s %s", url.c_str(), program.c_str(),
+               launchFailure(status).c_str());
+  }).detach();
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 
 // The desktop's opener: in a window, http and https links go to the browser through
 // xdg-open, started with an argument vector (no shell sees the link) and not waited for.
+// What xdg-open and the browser print is dropped; when xdg-open fails (no browser
+// installed) that is one warning of our log, written from the thread that waits for it.
 // Other links (store pages) and every link of a headless run are only logged. A link with a
 // control character or without a scheme is refused with a log line.
 class DesktopUrlOpener : public UrlOpener {

@@ -102,8 +102,11 @@ void SdlMixerAudio::startMusic(const std::string& path, bool loop) {
     }
     musicPath_ = fullPath;
   }
-  if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0)
+  if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
     logMessage(LogPriority::Error, "audio", "cannot play %s: %s", fullPath.c_str(), Mix_GetError());
+    return;
+  }
+  if (isPaused()) Mix_PauseMusic();
 }
 
 void SdlMixerAudio::haltMusic() {
@@ -139,7 +142,9 @@ void SdlMixerAudio::startEffect(SoundId id, const std::string& path, bool loop, 
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     channels_[channel].id = 0;
     logMessage(LogPriority::Error, "audio", "cannot play %s: %s", fullPath.c_str(), Mix_GetError());
+    return;
   }
+  if (isPaused()) Mix_Pause(channel);
 }
 
 int SdlMixerAudio::freeChannel() {
@@ -176,6 +181,18 @@ void SdlMixerAudio::haltAllEffects() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (Channel& channel : channels_) channel.id = 0;
+}
+
+void SdlMixerAudio::pausePlayback() {
+  if (!open_) return;
+  Mix_PauseMusic();
+  Mix_Pause(-1);
+}
+
+void SdlMixerAudio::resumePlayback() {
+  if (!open_) return;
+  Mix_ResumeMusic();
+  Mix_Resume(-1);
 }
 
 void SdlMixerAudio::preloadEffect(const std::string& path) {

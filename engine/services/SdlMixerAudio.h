@@ -44,6 +44,8 @@ class SdlMixerAudio : public AudioPlayer {
                    float gain) override;
   void haltEffect(SoundId id) override;
   void haltAllEffects() override;
+  void pausePlayback() override;
+  void resumePlayback() override;
 
  private:
   // What our side knows of a mixer channel: the mixer itself says whether it still plays.

@@ -8,10 +8,10 @@ namespace {
 TEST(RunnerOptionsTest, ReadsEveryOption) {
   RunnerOptions options;
   std::string error;
-  ASSERT_EQ(RunnerOptions::parse(
-                {"--headless", "--size", "320x480", "--data-dir", "d", "--script", "s.txt",
-                 "--trace", "t.jsonl", "--frames", "20", "--seconds", "1.5", "--scene", "MainMenu"},
-                options, error),
+  ASSERT_EQ(RunnerOptions::parse({"--headless", "--size", "320x480", "--data-dir", "d", "--script",
+                                  "s.txt", "--trace", "t.jsonl", "--frames", "20", "--seconds",
+                                  "1.5", "--scene", "MainMenu", "--verbose"},
+                                 options, error),
             RunnerOptions::Outcome::Run)
       << error;
   EXPECT_TRUE(options.headless);
@@ -22,6 +22,7 @@ TEST(RunnerOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.frames, 20u);
   EXPECT_DOUBLE_EQ(options.seconds, 1.5);
   EXPECT_EQ(options.sceneName, "MainMenu");
+  EXPECT_TRUE(options.verbose);
 }
 
 TEST(RunnerOptionsTest, ReadsHowTheSimulatedPlatformSideAnswers) {
@@ -40,12 +41,13 @@ TEST(RunnerOptionsTest, ReadsHowTheSimulatedPlatformSideAnswers) {
   EXPECT_FALSE(options.interstitialCloses);
 }
 
-TEST(RunnerOptionsTest, DefaultsToAWindowOfTheDesignSizeAndHelpWinsAnywhere) {
+TEST(RunnerOptionsTest, DefaultsToAWindowFittedToTheScreenAndHelpWinsAnywhere) {
   RunnerOptions options;
   std::string error;
   EXPECT_EQ(RunnerOptions::parse({}, options, error), RunnerOptions::Outcome::Run);
   EXPECT_FALSE(options.headless);
-  EXPECT_EQ(options.windowSize, engine::Size(640, 960));
+  EXPECT_FALSE(options.verbose);
+  EXPECT_FALSE(options.windowSize);
   EXPECT_EQ(RunnerOptions::parse({"--frames", "3", "--help"}, options, error),
             RunnerOptions::Outcome::Help);
 }

@@ -28,12 +28,12 @@ start)
 help)
   "$game" --help >help.txt 2>&1 || fail "--help exit status $?"
   for option in --headless --size --data-dir --script --trace --frames --seconds --scene \
-    --help --banner-height --interstitial-close --promo-base --privacy-url GAME_DATA_DIR \
+    --help --verbose --banner-height --interstitial-close --promo-base --privacy-url GAME_DATA_DIR \
     GAME_SAMPLE_PROMOTION_DIR wait tap down move up drag \
     'key back' shot store platform quit; do
     expect_line help.txt "$option"
   done
-  for kind in scene sound music message url http download store log capture ad answer; do
+  for kind in scene sound music audio message url http download store log capture ad answer; do
     grep -qE "^  $kind " help.txt || fail "the trace kind $kind is not described"
   done
   ;;

@@ -127,6 +127,9 @@ class RecordingAudio : public AudioPlayer {
     record({Target::Effect, Action::StopAll});
     playing_.clear();
   }
+  // Nothing sounds, so nothing holds; isPaused() tells whether it would.
+  void pausePlayback() override {}
+  void resumePlayback() override {}
 
  private:
   void record(Event event) {

@@ -7,6 +7,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/platform/OffscreenViewFixture.h"
 #include "engine/platform/RecordingApplication.h"
+#include "support/RecordingAudio.h"
 
 namespace engine {
 namespace {
@@ -221,9 +222,10 @@ TEST_F(DesktopViewTest, KeysMapToTheEngineCodesOncePerPress) {
   EXPECT_TRUE(keys.empty());
 }
 
-TEST_F(DesktopViewTest, MinimisingIsOneTripToTheBackgroundAndCancelsTouchesThatAreDown) {
+TEST_F(DesktopViewTest, MinimisingIsOneTripToTheBackgroundThatCancelsTouchesAndPausesTheAudio) {
   ASSERT_NE(openView({640, 960}), nullptr);
   RecordingApplication application;
+  RecordingAudio audio;
   listenToTouches();
   mouse(SDL_MOUSEBUTTONDOWN, 10, 950);
   finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
@@ -233,6 +235,7 @@ TEST_F(DesktopViewTest, MinimisingIsOneTripToTheBackgroundAndCancelsTouchesThatA
   window(SDL_WINDOWEVENT_HIDDEN);
   poll();
   EXPECT_EQ(application.calls, std::vector<std::string>{"background"});
+  EXPECT_TRUE(audio.isPaused());
   ASSERT_EQ(touches.size(), 4u);
   EXPECT_EQ(touches[2].phase, TouchPhase::Cancelled);
   EXPECT_EQ(touches[2].id, 0);
@@ -244,6 +247,7 @@ TEST_F(DesktopViewTest, MinimisingIsOneTripToTheBackgroundAndCancelsTouchesThatA
   mouse(SDL_MOUSEBUTTONUP, 10, 950);
   poll();
   EXPECT_EQ(application.calls, (std::vector<std::string>{"background", "foreground"}));
+  EXPECT_FALSE(audio.isPaused());
   EXPECT_EQ(touches.size(), 4u);
 }
 

@@ -132,6 +132,14 @@ TEST_F(AudioPlayerTest, EveryCallIsTracedWithItsDocumentedFields) {
   audio.stopAllEffects();
   audio.playMusic("_bg.mp3", false);
   audio.stopMusic();
+  // Only a change is traced: a second pause or resume does nothing.
+  audio.resumeAll();
+  audio.pauseAll();
+  audio.pauseAll();
+  EXPECT_TRUE(audio.isPaused());
+  audio.resumeAll();
+  audio.resumeAll();
+  EXPECT_FALSE(audio.isPaused());
 
   using Fields = std::vector<TraceField>;
   const auto traced = static_cast<int64_t>(id);
@@ -141,6 +149,8 @@ TEST_F(AudioPlayerTest, EveryCallIsTracedWithItsDocumentedFields) {
       {"sound", {{"action", "stopAll"s}}},
       {"music", {{"action", "play"s}, {"file", "_bg.mp3"s}, {"loop", false}}},
       {"music", {{"action", "stop"s}, {"file", "_bg.mp3"s}}},
+      {"audio", {{"action", "pause"s}}},
+      {"audio", {{"action", "resume"s}}},
   };
   ASSERT_EQ(trace.events.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {

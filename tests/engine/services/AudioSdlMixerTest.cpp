@@ -1,3 +1,4 @@
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -157,6 +158,27 @@ TEST_F(AudioSdlMixerTest, UnloadingStopsTheEffectAndAllowsPlayingItAgain) {
   EXPECT_FALSE(audio->isEffectPlaying(pitched));
   EXPECT_FALSE(audio->isEffectPlaying(plain));
   EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect(kTone, true)));
+}
+
+TEST_F(AudioSdlMixerTest, APauseHoldsTheMusicAndEveryEffectAndWhatStartsMeanwhileUntilResumed) {
+  const SoundId before = audio->playEffect(kTone, true);
+  audio->playMusic(kTone, true);
+  audio->pauseAll();
+  const SoundId during = audio->playEffect(kTone, true);
+  audio->playMusic(copyOfTone(), true);
+  EXPECT_TRUE(Mix_PausedMusic());
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  // Held, not stopped: to the game they still play.
+  EXPECT_TRUE(audio->isMusicPlaying());
+  EXPECT_TRUE(audio->isEffectPlaying(before));
+  EXPECT_TRUE(audio->isEffectPlaying(during));
+
+  audio->resumeAll();
+  EXPECT_FALSE(Mix_PausedMusic());
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_TRUE(audio->isMusicPlaying());
+  EXPECT_TRUE(audio->isEffectPlaying(before));
+  EXPECT_TRUE(audio->isEffectPlaying(during));
 }
 
 TEST_F(AudioSdlMixerTest, ASecondMixerStaysSilentAndStillHandsOutIds) {

@@ -118,6 +118,43 @@ TEST(UrlOpenerTest, TheBrowserGetsTheLinkAsItsOneArgumentWithNoShellBetween) {
   EXPECT_FALSE(std::filesystem::exists(pwned));
 }
 
+TEST(UrlOpenerTest, AFailingLauncherIsOneLineOfOurLogAndNoneOfItsOwnOutput) {
+  const struct {
+    std::string ending;
+    std::string logged;
+  } cases[] = {
+      // What xdg-open does when no browser is installed.
+      {"exit 3", "xdg-open ended with exit status 3: no browser found"},
+      {"exit 1", "xdg-open ended with exit status 1"},
+      {"kill -TERM $$", "xdg-open was stopped by signal 15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    TemporaryDirectory folder;
+    const std::string launcher = folder.write(
+        "xdg-open",
+        "#!/bin/sh\necho 'xdg-open: no method available' >&2\necho noise\n" + c.ending + "\n");
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    DesktopUrlOpener opener(true);
+    opener.setLauncher(launcher);
+    LogRecorder log;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    opener.openUrl("https://example.com/privacy");
+    // The launcher runs on its own; give it a few seconds at most to fail.
+    for (int attempt = 0; attempt < 500 && log.lines().empty(); ++attempt)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].priority, LogPriority::Warn);
+    EXPECT_EQ(log.lines()[0].text,
+              "could not open https://example.com/privacy: " + folder.path() + c.logged);
+    EXPECT_EQ(printed.find("noise"), std::string::npos) << printed;
+    EXPECT_EQ(errors.find("no method"), std::string::npos) << errors;
+  }
+}
+
 TEST(UrlOpenerTest, AMissingBrowserIsLogged) {
   TemporaryDirectory folder;
   DesktopUrlOpener opener(true);
