@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/DesignSpace.h"
 #include "app/GameApplication.h"
 #include "app/SceneRegistry.h"
+#include "common/DesignSpace.h"
 #include "desktop/DesktopPlatformSide.h"
 #include "desktop/SamplePromotionServer.h"
 #include "desktop/ScenePerformance.h"

@@ -92,10 +92,9 @@ TEST_F(ExitDialogTest, EachButtonIsHitOnlyWhileTheCardIsIn) {
     engine::Node* button;
     Target target;
   };
-  for (const Case& c :
-       {Case{dialog.exitNo, Target::No}, Case{dialog.exitRate, Target::Rate},
-        Case{dialog.exitAd0, Target::Ad0}, Case{dialog.exitAd1, Target::Ad1},
-        Case{dialog.exitYes, Target::Yes}}) {
+  for (const Case& c : {Case{dialog.exitNo, Target::No}, Case{dialog.exitRate, Target::Rate},
+                        Case{dialog.exitAd0, Target::Ad0}, Case{dialog.exitAd1, Target::Ad1},
+                        Case{dialog.exitYes, Target::Yes}}) {
     EXPECT_EQ(dialog.hitTest(centreOf(c.button)), c.target);
   }
   EXPECT_EQ(dialog.hitTest({320, 420}), Target::None) << "the card between the buttons";
