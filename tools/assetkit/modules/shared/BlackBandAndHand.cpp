@@ -14,27 +14,27 @@ Canvas blackBand() {
   return canvas;
 }
 
-// A white cartoon glove pointing up and a little to the left: its fingertip is the top-left
-// of the image, so the hand seems to tap what lies just above its centre.
+// A white cartoon glove reaching down from above: its fingertip is near the middle of the
+// bottom edge, a little to the right, so the hand points at what lies just below it.
 Canvas hintHand() {
   Canvas canvas(110, 130);
   cairo_t* cr = canvas.cr();
+  paint::softShadow(cr, 68, 125, 16, 4, 0.2);
   cairo_translate(cr, 55, 65);
-  cairo_rotate(cr, -0.35);
+  cairo_rotate(cr, -0.2);
   cairo_translate(cr, -55, -65);
-  paint::softShadow(cr, 62, 118, 34, 8, 0.2);
-  shape::roundedBox(cr, 44, 8, 22, 62, 11);
+  shape::roundedBox(cr, 44, 60, 22, 62, 11);
   paint::cartoon(cr, palette::kWhite);
   shape::smoothClosed(
-      cr, {{40, 58}, {70, 52}, {92, 62}, {94, 92}, {80, 114}, {50, 116}, {32, 100}, {30, 76}});
+      cr, {{40, 72}, {70, 78}, {92, 68}, {94, 38}, {80, 16}, {50, 14}, {32, 30}, {30, 54}});
   paint::cartoon(cr, palette::kWhite);
   for (double x : {68.0, 80.0}) {
-    shape::roundedBox(cr, x, 56, 14, 30, 7);
+    shape::roundedBox(cr, x, 44, 14, 30, 7);
     paint::cartoon(cr, palette::kWhite, {.outlineWidth = 3.5});
   }
-  shape::roundedBox(cr, 24, 70, 26, 14, 7);
+  shape::roundedBox(cr, 24, 46, 26, 14, 7);
   paint::cartoon(cr, palette::kWhite, {.outlineWidth = 3.5});
-  shape::roundedBox(cr, 38, 110, 50, 16, 6);
+  shape::roundedBox(cr, 38, 4, 50, 16, 6);
   paint::cartoon(cr, palette::kCherry);
   return canvas;
 }
