@@ -6,6 +6,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneClean.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr Entry kScenes[] = {
     entry<Policy>(),
     entry<Splash>(),
     entry<MainMenu>(),
+    entry<GamePlaySceneClean>(),
 };
 
 }  // namespace

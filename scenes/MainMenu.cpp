@@ -1,5 +1,6 @@
 #include "scenes/MainMenu.h"
 
+#include "app/TopMask.h"
 #include "app/mainAd.h"
 #include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
@@ -53,12 +54,7 @@ bool MainMenu::init() {
     addChild(burst, 13);
     tapParticle = burst;
   }
-  // Covers the band above the design area when a banner squeezes the scene.
-  engine::Sprite* band = engine::Sprite::create("black.png");
-  band->setAnchorPoint({0, 0});
-  band->setScale(9.8f, 10);
-  band->setPosition(0, 960);
-  addChild(band, 20);
+  TopMask::addTo(this);
 
   StoredKeys::kBannerAllowed.write(true);
   // The menu does not exist for the panel yet, so it never switches the buttons off.
