@@ -42,6 +42,8 @@ class StepScene : public loadAd {
   void menuSoundCallback(engine::MenuItem* sender);
   void loadLeftScrollView(engine::MenuItem* sender);
   void leftMenuListButtonTapped(engine::MenuItem* sender);
+  // The reward once the last stage is done: book, level-up, 10 coins, the next button wiggles.
+  void stepCompletion();
 
   const StepSceneDescription& description() const { return description_; }
 
@@ -80,7 +82,6 @@ class StepScene : public loadAd {
   void returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z = kToolZ);
   // The stage cue, and the next tool pulses.
   void finishStage(ToolSlot& nextTool, float pulseTime = ToolSlot::kPulseTime);
-  void stepCompletion();
 
  private:
   void addCoins();
