@@ -96,7 +96,6 @@ void GamePlaySceneClean::addBuddy() {
 
 void GamePlaySceneClean::addProps() {
   addStitchPieces();
-  stitchTarget = hintHand;
   capTarget = makeHintHand({318, 870});
   findDirt();
   if (engine::Sprite* cap = cook.capSlot) {
@@ -142,7 +141,7 @@ void GamePlaySceneClean::touchDown(engine::Vec2 point) {
   } else if (showerTool().isTouched(point)) {
     pickShower();
   } else if (needleTool().isTouched(point)) {
-    pickTool(needleTool(), "sounds/clean/speaking/stitching.mp3", stitchTarget);
+    pickTool(needleTool(), "sounds/clean/speaking/stitching.mp3", stitchTarget());
     needleTool().replaceBy("cleaning/niddle.png", btnPos1[2], kToolZ);
   } else if ((firstStitchMayBeMade || secondStitchMayBeMade) &&
              needleTool().sprite()->boundingBox().containsPoint(point)) {
@@ -159,7 +158,7 @@ void GamePlaySceneClean::touchMove(engine::Vec2 point) {
     if (cook.cookFigure && showerTool().meets(cook.cookFigure->boundingBox())) spray();
   } else if (needleTool().held) {
     needleTool().follow(point);
-    if (needleTool().meets(stitchTarget->boundingBox())) placeNeedle();
+    if (needleTool().meets(stitchTarget()->boundingBox())) placeNeedle();
   }
 }
 
@@ -174,7 +173,7 @@ void GamePlaySceneClean::touchUp(engine::Vec2) {
   } else if (showerTool().held) {
     dropShower();
   } else if (needleTool().held) {
-    returnToolToSlot(needleTool(), stitchTarget);
+    returnToolToSlot(needleTool(), stitchTarget());
   }
 }
 

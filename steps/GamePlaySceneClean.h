@@ -29,6 +29,8 @@ class GamePlaySceneClean : public StepScene {
   ToolSlot& pumpTool() { return toolSlots[0]; }
   ToolSlot& showerTool() { return toolSlots[1]; }
   ToolSlot& needleTool() { return toolSlots[2]; }
+  // The frame's hint hand marks where the needle goes.
+  engine::Sprite* stitchTarget() const { return hintHand; }
 
   engine::Node* buddyFigure = nullptr;
   engine::Timeline* buddyTimeline = nullptr;
@@ -41,7 +43,6 @@ class GamePlaySceneClean : public StepScene {
   std::array<engine::Node*, 4> dirtSpots{};
   // Ring, button and the four threads.
   std::array<engine::Sprite*, 6> stitchPieces{};
-  engine::Sprite* stitchTarget = nullptr;
   engine::Sprite* capTarget = nullptr;
   engine::ParticleSystem* dressBurst = nullptr;
   int showerMoves = 0;

@@ -116,7 +116,7 @@ void GamePlaySceneClean::dropShower() {
 
 void GamePlaySceneClean::placeNeedle() {
   playEffect("sounds/tick-sound.mp3", false);
-  stitchTarget->setVisible(false);
+  stitchTarget()->setVisible(false);
   needleTool().mayBePicked = false;
   needleTool().held = false;
   needleTool().sprite()->setPosition(kNeedleAtButton);
