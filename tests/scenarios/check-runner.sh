@@ -127,7 +127,7 @@ promotion-offline)
 getting-ready)
   # The first step played by touches alone: each stage's sounds in turn, the reward, the cap
   # and apron stored as chosen and ten coins more; entering again forgets cap and apron.
-  "$game" --headless --promo-base none --scene GamePlaySceneClean \
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
     --script "$scenarios/getting-ready.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
   sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
@@ -146,7 +146,7 @@ getting-ready)
   expect_line out.txt '"kCap":3'
   expect_line out.txt '"kUpper":2'
   printf 'store\nquit\n' >again.txt
-  "$game" --headless --promo-base none --scene GamePlaySceneClean --script again.txt \
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean --script again.txt \
     --data-dir data >again-out.txt 2>again-err.txt || fail "second entry exit status $?"
   expect_line again-out.txt '"kCap":0'
   expect_line again-out.txt '"kUpper":0'
