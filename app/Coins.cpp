@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/StoppedParticle.h"
 #include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -98,12 +99,8 @@ void Coins::buildDigits() {
     }
   }
   const engine::Size popup = coinPopup->contentSize();
-  completionParticle = engine::ParticleSystem::create(assetDir + "complition.plist");
-  if (completionParticle) {
-    completionParticle->setPosition(popup.width / 2, popup.height / 2);
-    coinPopup->addChild(completionParticle, 1);
-    completionParticle->stopSystem();
-  }
+  completionParticle = addStoppedParticle(coinPopup, assetDir + "complition.plist",
+                                          {popup.width / 2, popup.height / 2}, 1);
 }
 
 engine::Vec2 Coins::digitHomePosition(int row) const {

@@ -1,5 +1,6 @@
 #include "scenes/MainMenuCharacters.h"
 
+#include "app/StoppedParticle.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/SceneFileLoader.h"
 #include "engine/assets/Timeline.h"
@@ -32,13 +33,7 @@ void MainMenuCharacters::load() {
   if (!characterBNode) return;
   engine::Node* hand = engine::findNodeByTagPath(characterBNode.get(), {16, 20, 21, 15});
   if (!hand) return;
-  engine::ParticleSystem* cream =
-      engine::ParticleSystem::create("scenes/Effects/yellowCream.plist");
-  if (!cream) return;
-  cream->setPosition(5, -105);
-  cream->stopSystem();
-  hand->addChild(cream, 5);
-  creamParticle = cream;
+  creamParticle = addStoppedParticle(hand, "scenes/Effects/yellowCream.plist", {5, -105}, 5);
 }
 
 void MainMenuCharacters::addTo(engine::Node* layer) {

@@ -1,5 +1,6 @@
 #include "steps/GamePlaySceneClean.h"
 
+#include "app/StoppedParticle.h"
 #include "common/StoredKeys.h"
 #include "engine/assets/SceneFileLoader.h"
 #include "engine/assets/Timeline.h"
@@ -102,12 +103,7 @@ void GamePlaySceneClean::addProps() {
     changeTexture(cap, "cleaning/cap air filling animation/0.png");
     cap->setVisible(true);
   }
-  dressBurst = engine::ParticleSystem::create("Effects/dressExp.plist");
-  if (dressBurst) {
-    dressBurst->setPosition(320, 480);
-    dressBurst->stopSystem();
-    addChild(dressBurst, 5);
-  }
+  dressBurst = addStoppedParticle(this, "Effects/dressExp.plist", {320, 480}, 5);
 }
 
 void GamePlaySceneClean::addStitchPieces() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/StoppedParticle.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
 #include "engine/scene/MenuItemImage.h"
@@ -50,7 +51,7 @@ void GamePlaySceneClean::startPumping() {
                   slidePumpHome();
                 })
                 .wait(0.5)
-                .call([this] { finishStage(showerTool()); })
+                .call([this] { stageProgress.finish(showerTool()); })
                 .build());
 }
 
@@ -68,11 +69,8 @@ void GamePlaySceneClean::pickShower() {
   pickTool(showerTool(), "sounds/clean/speaking/shower.mp3", nullptr);
   showerTool().replaceBy("cleaning/shower--off.png", kShowerSlot, kRaisedZ);
   engine::Sprite* shower = showerTool().sprite();
-  showerSpray = engine::ParticleSystem::create("Effects/shower.plist");
-  if (!showerSpray) return;
-  showerSpray->setPosition(12, shower->contentSize().height - 30);
-  showerSpray->stopSystem();
-  shower->addChild(showerSpray, -1);
+  showerSpray = addStoppedParticle(shower, "Effects/shower.plist",
+                                   {12, shower->contentSize().height - 30}, -1);
 }
 
 // One move of the running shower over the cook: the dirt fades a step, and goes once faint.
@@ -100,7 +98,7 @@ void GamePlaySceneClean::washed() {
   showerTool().held = false;
   for (engine::Node* spot : dirtSpots)
     if (spot) spot->setVisible(false);
-  finishStage(needleTool(), 0.1f);
+  stageProgress.finish(needleTool(), 0.1f);
   showerSpray = nullptr;
   showerTool().returnToSlot(kToolZ, false);
 }
@@ -152,7 +150,7 @@ void GamePlaySceneClean::sewn() {
   needleTool().returnToSlot(kToolZ, false);
   scaleAll({stitchPieces[0], stitchPieces[1]}, 0.5, 0);
   scaleAll({stitchPieces[2], stitchPieces[3], stitchPieces[4], stitchPieces[5]}, 0.25, 0);
-  completion.stageCue();
+  stageProgress.cue();
   capListButton->setEnabled(true);
   scaleUpDown(capListButton, 0.15f, 1.1f, 1.0f);
 }

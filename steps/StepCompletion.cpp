@@ -2,6 +2,7 @@
 
 #include "app/Animations.h"
 #include "app/Coins.h"
+#include "app/StoppedParticle.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
 #include "engine/assets/SceneFileLoader.h"
@@ -31,43 +32,21 @@ engine::Node* shrunkPiece(engine::Node* layer, const char* file, int z,
   return piece;
 }
 
-engine::ParticleSystem* stoppedBurst(engine::Node* layer, const char* file, int z) {
-  engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
-  if (!particle) return nullptr;
-  particle->setPosition(kCentre);
-  particle->stopSystem();
-  layer->addChild(particle, z);
-  return particle;
-}
-
 }  // namespace
 
 void StepCompletion::addTo(engine::Node* layer, const char* bookFile, int z) {
   levelUpPopup = shrunkPiece(layer, "levelUp.csb", z, levelUpTimeline);
   if (bookFile) completionBook = shrunkPiece(layer, bookFile, z, completionBookTimeline);
-  explosionBurst = stoppedBurst(layer, "particles/explosion.plist", z);
-  touchSparkle = stoppedBurst(layer, "particles/littleExp.plist", z);
-}
-
-void StepCompletion::burst() {
-  if (explosionBurst) explosionBurst->resetSystem();
-}
-
-void StepCompletion::stageCue() {
-  stageCue(music_, explosionBurst);
-}
-
-void StepCompletion::stageCue(Music& sound, engine::ParticleSystem* explosion) {
-  sound.playEffect("sounds/apply-on-completion-popup.mp3", false);
-  sound.playEffect("sounds/completion.mp3", false);
-  if (explosion) explosion->resetSystem();
+  explosionBurst = addStoppedParticle(layer, "particles/explosion.plist", kCentre, z);
+  touchSparkle = addStoppedParticle(layer, "particles/littleExp.plist", kCentre, z);
 }
 
 void StepCompletion::run(const char* bookAnimation, const char* closingLine, Coins* coins,
-                         engine::MenuItemImage* nextButton, double starsSeconds) {
-  stageCue();
+                         engine::MenuItemImage* nextButton, const StageProgress& stages,
+                         double starsSeconds) {
+  stages.cue();
   openBook(bookAnimation);
-  showLevelUp(closingLine, coins, nextButton, starsSeconds);
+  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds);
 }
 
 void StepCompletion::openBook(const char* bookAnimation) {
@@ -87,12 +66,12 @@ void StepCompletion::openBook(const char* bookAnimation) {
 }
 
 void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
-                                 engine::MenuItemImage* nextButton, double starsSeconds) {
+                                 engine::MenuItemImage* nextButton, const StageProgress& stages,
+                                 double starsSeconds) {
   if (!levelUpPopup) return;
   engine::WeakHandle<engine::Timeline> timeline = levelUpTimeline;
   engine::WeakHandle<Coins> basket = coins;
   engine::WeakHandle<engine::MenuItemImage> next = nextButton;
-  engine::WeakHandle<engine::ParticleSystem> explosion = explosionBurst;
   levelUpPopup->runAction(
       engine::SequenceBuilder()
           .wait(kLevelUpDelay)
@@ -102,13 +81,12 @@ void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
             if (engine::Timeline* stars = timeline.get()) stars->play("starAnimation", false);
           })
           .wait(starsSeconds)
-          .call([basket, next, explosion, closingLine] {
+          .call([basket, next, stages, closingLine] {
             if (Coins* counter = basket.get()) counter->updateCoins(kCoins);
             if (engine::MenuItemImage* button = next.get())
               Animations::shakeNodeEase(button, 10, 0, 0.5);
-            Music sound;
-            sound.playEffect(closingLine, false);
-            stageCue(sound, explosion.get());
+            Music().playEffect(closingLine, false);
+            stages.cue();
           })
           .then(engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.3, 0)))
           .build());

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/Music.h"
-#include "engine/base/Vec2.h"
+#include "steps/StageProgress.h"
 
 class Coins;
 
@@ -25,12 +24,11 @@ class StepCompletion {
 
   // The book, the level-up popup and both bursts at the centre, shrunk or stopped, at z.
   void addTo(engine::Node* layer, const char* bookFile, int z = kZ);
-  void burst();
-  // The sounds and the burst of a finished stage.
-  void stageCue();
-  // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s.
+  // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s; it opens and closes
+  // with the stage cue.
   void run(const char* bookAnimation, const char* closingLine, Coins* coins,
-           engine::MenuItemImage* nextButton, double starsSeconds = kStarsSeconds);
+           engine::MenuItemImage* nextButton, const StageProgress& stages,
+           double starsSeconds = kStarsSeconds);
 
   engine::Node* completionBook = nullptr;
   engine::Timeline* completionBookTimeline = nullptr;
@@ -40,10 +38,7 @@ class StepCompletion {
   engine::ParticleSystem* touchSparkle = nullptr;
 
  private:
-  static void stageCue(Music& sound, engine::ParticleSystem* explosion);
   void openBook(const char* bookAnimation);
   void showLevelUp(const char* closingLine, Coins* coins, engine::MenuItemImage* nextButton,
-                   double starsSeconds);
-
-  Music music_;
+                   const StageProgress& stages, double starsSeconds);
 };

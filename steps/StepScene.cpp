@@ -9,6 +9,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "steps/HomeAndNext.h"
 #include "steps/IdleVoiceLoop.h"
 
 namespace {
@@ -32,6 +33,7 @@ bool StepScene::init() {
   if (description_.paysCoins) addCoins();
   startFresh();
   completion.addTo(this, description_.bookFile, description_.completionZ);
+  stageProgress.setBurst(completion.explosionBurst);
   toolbar.addTo(
       this, description_, [this](engine::MenuItem* item) { eventHandler(item); },
       [this](engine::MenuItem* item) { loadLeftScrollView(item); });
@@ -132,16 +134,7 @@ void StepScene::onTouchCancelled(engine::Touch& touch) {
 }
 
 void StepScene::eventHandler(engine::MenuItem* sender) {
-  const bool home = sender == toolbar.homeButton;
-  // Leaving stops this scene's actions, effects and listeners before the next fades in.
-  if (!leaveScene(home ? kStepMapScene : description_.nextScene)) return;
-  sender->setEnabled(false);
-  // After the effects were stopped, so that the tap is heard over the fade.
-  playEffect("sounds/selection.mp3", false);
-  if (!home) {
-    toolbar.nextButton->stopAllActions();
-    toolbar.squashNext();
-  }
+  HomeAndNext::eventHandler(*this, toolbar, description_.nextScene, sender);
 }
 
 void StepScene::menuSoundCallback(engine::MenuItem* sender) {
@@ -171,13 +164,7 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
   tool.returnToSlot(z, true);
 }
 
-void StepScene::finishStage(ToolSlot& nextTool, float pulseTime) {
-  completion.stageCue();
-  nextTool.mayBePicked = true;
-  nextTool.pulse(pulseTime);
-}
-
 void StepScene::stepCompletion() {
   completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton);
+                 toolbar.nextButton, stageProgress);
 }

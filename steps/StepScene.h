@@ -6,6 +6,7 @@
 #include "engine/base/Vec2.h"
 #include "steps/CookFigure.h"
 #include "steps/ItemBoard.h"
+#include "steps/StageProgress.h"
 #include "steps/StepCompletion.h"
 #include "steps/StepSceneDescription.h"
 #include "steps/StepToolbar.h"
@@ -24,7 +25,6 @@ class Sprite;
 // the helpers below.
 class StepScene : public loadAd {
  public:
-  static constexpr const char* kStepMapScene = "GamePlaySceneSelection";
   static constexpr int kToolZ = 2;
   static constexpr int kHandZ = 6;
 
@@ -36,8 +36,7 @@ class StepScene : public loadAd {
   void onTouchEnded(engine::Touch& touch) override;
   void onTouchCancelled(engine::Touch& touch) override;
 
-  // Home leads to the step map, next to the next step; a scene that is not there yet is
-  // logged and this one plays on.
+  // Home and next (HomeAndNext).
   void eventHandler(engine::MenuItem* sender);
   void menuSoundCallback(engine::MenuItem* sender);
   void loadLeftScrollView(engine::MenuItem* sender);
@@ -53,6 +52,7 @@ class StepScene : public loadAd {
   CookFigure cook;
   ItemBoard board;
   StepCompletion completion;
+  StageProgress stageProgress;
   StepTouchRouting touchRouting;
 
  protected:
@@ -80,8 +80,6 @@ class StepScene : public loadAd {
   void pickTool(ToolSlot& tool, const char* voice, engine::Sprite* hand);
   // A tool let go short of its target: a fresh one pulses in its slot again.
   void returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z = kToolZ);
-  // The stage cue, and the next tool pulses.
-  void finishStage(ToolSlot& nextTool, float pulseTime = ToolSlot::kPulseTime);
 
  private:
   void addCoins();

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
 
 namespace {
@@ -186,10 +187,10 @@ TEST_P(StepFrameTest, HomeLeavesForTheStepMap) {
   stepSeconds(6);
   EXPECT_EQ(audio.playCount(row().idlePromptA), 1);
   tapButton(scene->toolbar.homeButton);
-  expectLeftFor(StepScene::kStepMapScene);
+  expectLeftFor(HomeAndNext::kStepMapScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepFrameTest, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.className); });
+                         [](const auto& step) { return std::string(step.param.className); });
 
 }  // namespace
