@@ -18,14 +18,7 @@ engine::Vec2 StepSceneHarness::centreOf(engine::Node* node) {
 
 void StepSceneHarness::dragTool(int tool, engine::Vec2 to, bool lift, double seconds) {
   const engine::Vec2 from = centreOf(scene->toolSlots.at(tool).sprite());
-  const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
-  down(from.x, from.y);
-  for (int i = 1; i <= frames; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(frames);
-    move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-    stepFrames(1);
-  }
-  if (lift) up(to.x, to.y);
+  drag(from.x, from.y, to.x, to.y, seconds, lift);
 }
 
 void StepSceneHarness::finishStage(int tool, engine::Vec2 target, double stageSeconds) {
