@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/StoppedParticle.h"
 #include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
@@ -99,12 +100,8 @@ void Coins::buildDigits() {
     }
   }
   const engine::Size popup = coinPopup->contentSize();
-  completionParticle = engine::ParticleSystem::create(assetDir + "complition.plist");
-  if (completionParticle) {
-    completionParticle->setPosition(popup.width / 2, popup.height / 2);
-    coinPopup->addChild(completionParticle, 1);
-    completionParticle->stopSystem();
-  }
+  completionParticle = addStoppedParticle(coinPopup, assetDir + "complition.plist",
+                                          {popup.width / 2, popup.height / 2}, 1);
 }
 
 engine::Vec2 Coins::digitHomePosition(int row) const {

@@ -4,7 +4,6 @@
 #include "engine/base/DictionaryObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringObject.h"
-#include "engine/scene/Sprite.h"
 #include "promo/DeviceSceneHeight.h"
 #include "promo/NDKHelper.h"
 #include "promo/SendMessageWithParams.h"
@@ -52,14 +51,6 @@ void loadBanner::setSceneScale(engine::Layer* layer) {
 
 void loadBanner::stretchBack(engine::Layer* layer) {
   if (layer) layer->setScaleY(1.0f);
-}
-
-void loadBanner::addBannerBand() {
-  engine::Sprite* band = engine::Sprite::create("black.png");
-  band->setAnchorPoint({0, 0});
-  band->setScale(9.8f, 10);
-  band->setPosition(0, 960);
-  addChild(band, 20);
 }
 
 void loadBanner::returnFromBanner(engine::Node*, void*) {}

@@ -17,9 +17,6 @@ class loadBanner : public engine::Layer {
   // the banner; before any height is known, requests a banner if scenes may.
   void setSceneScale(engine::Layer* layer);
   static void stretchBack(engine::Layer* layer);
-  // The black band just above the design area (z 20), which shows only while a banner
-  // squeezes the scene, covering what would show there.
-  void addBannerBand();
   // The answer to the request; its height, when it carries one, is handled by the bridge.
   void returnFromBanner(engine::Node* sender, void* data);
 

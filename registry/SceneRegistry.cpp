@@ -8,6 +8,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneClean.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr Entry kScenes[] = {
     entry<MainMenu>(),
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
+    entry<GamePlaySceneClean>(),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/TopMask.h"
 #include "app/exitMenu.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
@@ -69,7 +70,7 @@ bool GamePlaySceneSelection::init() {
   driveFirstVehicle();
   listenToStepButtons();
   exitMenu::addTo(this, nullptr);
-  addBannerBand();
+  TopMask::addTo(this);
   return true;
 }
 

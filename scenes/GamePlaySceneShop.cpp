@@ -1,5 +1,6 @@
 #include "scenes/GamePlaySceneShop.h"
 
+#include "app/TopMask.h"
 #include "app/exitMenu.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
@@ -36,7 +37,7 @@ bool GamePlaySceneShop::init() {
   setTouchEnabled(true);
   setSwallowsTouches(true);
   exitMenu::addTo(this, nullptr);
-  addBannerBand();
+  TopMask::addTo(this);
   return true;
 }
 

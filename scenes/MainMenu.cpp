@@ -1,5 +1,7 @@
 #include "scenes/MainMenu.h"
 
+#include "app/StoppedParticle.h"
+#include "app/TopMask.h"
 #include "app/mainAd.h"
 #include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
@@ -28,15 +30,6 @@ engine::Vec2 centreOf(const engine::Node* node) {
   return {size.width / 2, size.height / 2};
 }
 
-// The particle, placed and stopped until something bursts it; null when its file is missing.
-engine::ParticleSystem* stoppedParticle(const char* file, engine::Vec2 position) {
-  engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
-  if (!particle) return nullptr;
-  particle->setPosition(position);
-  particle->stopSystem();
-  return particle;
-}
-
 }  // namespace
 
 bool MainMenu::init() {
@@ -50,11 +43,8 @@ bool MainMenu::init() {
   characters.load();
   makeButtons();
 
-  if (engine::ParticleSystem* burst = stoppedParticle("particles/littleExp.plist", kCentre)) {
-    addChild(burst, 13);
-    tapParticle = burst;
-  }
-  addBannerBand();
+  tapParticle = addStoppedParticle(this, "particles/littleExp.plist", kCentre, 13);
+  TopMask::addTo(this);
 
   StoredKeys::kBannerAllowed.write(true);
   // The menu does not exist for the panel yet, so it never switches the buttons off.

@@ -1,6 +1,6 @@
 #include "scenes/MainMenuCharacters.h"
 
-#include "app/Animations.h"
+#include "app/StoppedParticle.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/SceneFileLoader.h"
 #include "engine/assets/Timeline.h"
@@ -8,8 +8,6 @@
 #include "engine/scene/ParticleSystem.h"
 
 namespace {
-
-constexpr float kEyeLean = 5;
 
 void startLoop(engine::Node* node, engine::Timeline* timeline, const char* animation) {
   if (!node || !timeline) return;
@@ -25,10 +23,6 @@ void place(engine::Node* layer, engine::Node* rig, engine::Vec2 position, float 
   layer->addChild(rig, 1);
 }
 
-engine::Vec2 restOf(engine::Node* eye) {
-  return eye ? eye->position() : engine::Vec2();
-}
-
 }  // namespace
 
 void MainMenuCharacters::load() {
@@ -39,13 +33,7 @@ void MainMenuCharacters::load() {
   if (!characterBNode) return;
   engine::Node* hand = engine::findNodeByTagPath(characterBNode.get(), {16, 20, 21, 15});
   if (!hand) return;
-  engine::ParticleSystem* cream =
-      engine::ParticleSystem::create("scenes/Effects/yellowCream.plist");
-  if (!cream) return;
-  cream->setPosition(5, -105);
-  cream->stopSystem();
-  hand->addChild(cream, 5);
-  creamParticle = cream;
+  creamParticle = addStoppedParticle(hand, "scenes/Effects/yellowCream.plist", {5, -105}, 5);
 }
 
 void MainMenuCharacters::addTo(engine::Node* layer) {
@@ -75,22 +63,16 @@ void MainMenuCharacters::walkIn() {
          engine::EaseCubicActionInOut::create(engine::MoveTo::create(1, {96.04f, 0}))}));
     if (characterATimeline) characterATimeline->play("nickAnim", true);
   }
-  eyeA = characterANode
-             ? findNodeByNamePath(characterANode.get(), {"mainBone", "headBone", "eye", "lenz"})
-             : nullptr;
-  eyeB = characterBNode ? findNodeByNamePath(characterBNode.get(),
-                                             {"mainBodyBone", "headBone", "Bone_1", "lenz_8"})
-                        : nullptr;
-  eyeARest = restOf(eyeA.get());
-  eyeBRest = restOf(eyeB.get());
+  eyeA.find(characterANode.get(), EyeLens::Rig::Child);
+  eyeB.find(characterBNode.get(), EyeLens::Rig::Cook);
 }
 
 void MainMenuCharacters::lookAt(engine::Vec2 point) {
-  if (engine::Node* eye = eyeA.get()) Animations::iMover(kEyeLean, eye, eyeARest, point);
-  if (engine::Node* eye = eyeB.get()) Animations::iMover(kEyeLean, eye, eyeBRest, point);
+  eyeA.lookAt(point);
+  eyeB.lookAt(point);
 }
 
 void MainMenuCharacters::lookAhead() {
-  if (engine::Node* eye = eyeA.get()) eye->setPosition(eyeARest);
-  if (engine::Node* eye = eyeB.get()) eye->setPosition(eyeBRest);
+  eyeA.lookAhead();
+  eyeB.lookAhead();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EyeLens.h"
 #include "app/Music.h"
 #include "engine/assets/Timeline.h"
 #include "engine/base/Ref.h"
@@ -33,10 +34,8 @@ class MainMenuCharacters {
   engine::RefPtr<engine::Node> characterBNode;
   engine::RefPtr<engine::Timeline> characterBTimeline;
   engine::WeakHandle<engine::ParticleSystem> creamParticle;
-  engine::WeakHandle<engine::Node> eyeA;
-  engine::WeakHandle<engine::Node> eyeB;
-  engine::Vec2 eyeARest;
-  engine::Vec2 eyeBRest;
+  EyeLens eyeA;
+  EyeLens eyeB;
 
  private:
   Music music_;

@@ -1,5 +1,6 @@
 #include "scenes/Splash.h"
 
+#include "app/StoppedParticle.h"
 #include "common/StoredKeys.h"
 #include "engine/actions/SequenceBuilder.h"
 #include "engine/assets/SceneFileLoader.h"
@@ -43,12 +44,7 @@ void Splash::resetPromotionSettings() {
 }
 
 void Splash::addPodiumParticle() {
-  engine::ParticleSystem* particle = engine::ParticleSystem::create(kPodiumParticleFile);
-  if (!particle) return;
-  particle->setPosition({320, 430});
-  particle->stopSystem();
-  addChild(particle, 6);
-  podiumParticle = particle;
+  podiumParticle = addStoppedParticle(this, kPodiumParticleFile, {320, 430}, 6);
 }
 
 void Splash::addLogo() {

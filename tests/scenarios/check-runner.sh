@@ -2,13 +2,23 @@
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
-#        banner-report | promotion | promotion-offline
+#        banner-report | promotion | promotion-offline | getting-ready
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expect_line() { grep -qF -- "$2" "$1" || fail "$1 has no line with $2"; }
+# Each text on a later line of the file than the one before it.
+expect_in_order() {
+  local file=$1 after=0 line
+  shift
+  for text in "$@"; do
+    line=$(tail -n +"$((after + 1))" "$file" | grep -nF -- "$text" | head -n 1 | cut -d: -f1)
+    [ -n "$line" ] || { fail "$file has no $text after line $after"; return; }
+    after=$((after + line))
+  done
+}
 
 case $check in
 start)
@@ -121,6 +131,33 @@ promotion-offline)
   grep -F '"kind":"http","phase":"finish"' t.jsonl | grep -qF '"ok":true' && fail "a request succeeded"
   grep -qF '"kind":"download"' t.jsonl && fail "something was downloaded"
   ls data/*Image.png >/dev/null 2>&1 && fail "an image file was written"
+  ;;
+getting-ready)
+  # The first step played by touches alone: each stage's sounds in turn, the reward, the cap
+  # and apron stored as chosen and ten coins more; entering again forgets cap and apron.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
+    --script "$scenarios/getting-ready.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+  expect_in_order t.jsonl "$(sound 'sounds/clean/speaking/fill the cap.mp3')" \
+    "$(sound sounds/clean/gas-pump.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/clean/speaking/shower.mp3)" "$(sound sounds/clean/shower.mp3)" \
+    "$(sound sounds/completion.mp3)" "$(sound sounds/clean/speaking/stitching.mp3)" \
+    "$(sound sounds/clean/needle-sound.mp3)" "$(sound sounds/clean/needle-sound.mp3)" \
+    "$(sound sounds/completion.mp3)" "$(sound sounds/clean/speaking/apparn.mp3)" \
+    "$(sound sounds/clean/speaking/apparn.mp3)" "$(sound sounds/completionBook.mp3)" \
+    "$(sound sounds/congratulation2.mp3)" "$(sound coins/sounds/coins.mp3)" \
+    "$(sound sounds/lastPopups/0.mp3)"
+  expect_line t.jsonl '"kind":"store","key":"kCap","value":3'
+  expect_line t.jsonl '"kind":"store","key":"kUpper","value":2'
+  expect_line out.txt '"totalCoins":30'
+  expect_line out.txt '"kCap":3'
+  expect_line out.txt '"kUpper":2'
+  printf 'store\nquit\n' >again.txt
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean --script again.txt \
+    --data-dir data >again-out.txt 2>again-err.txt || fail "second entry exit status $?"
+  expect_line again-out.txt '"kCap":0'
+  expect_line again-out.txt '"kUpper":0'
   ;;
 *)
   fail "unknown check $check"

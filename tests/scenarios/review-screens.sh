@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 out=${2:-$here/../../docs/art/screens}
 shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
   map-stop-touched)
+step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
+  getting-ready-level-up)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -26,9 +28,16 @@ if [ -z "$menu" ] || [ -z "$image" ] || [ "$image" -gt "$menu" ]; then
   exit 1
 fi
 
+# The steps on their own, with nothing fetched.
+SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
+  --script "$here/review-getting-ready.txt" --data-dir "$work/data" \
+  --trace "$work/steps-trace.jsonl" >"$work/steps-out.txt" 2>"$work/steps-err.txt" ||
+  { echo "the step run failed ($?):" >&2; cat "$work/steps-err.txt" >&2; exit 1; }
+
 mkdir -p "$out"
-for shot in "${shots[@]}"; do
+for shot in "${shots[@]}" "${step_shots[@]}"; do
   [ -s "$work/data/$shot.png" ] || { echo "no $shot.png was taken" >&2; exit 1; }
   cp "$work/data/$shot.png" "$out/$shot.png"
 done
-echo "review screens written to $out: ${shots[*]}"
+echo "review screens written to $out: ${shots[*]} ${step_shots[*]}"

@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, EveryPieceOfArtIsFoundAndTheMenuTakesItsSettings) {
   EXPECT_TRUE(StoredKeys::kIsOnMain.read());
   EXPECT_FALSE(StoredKeys::kIsAdShowing.read());
   EXPECT_EQ(menu->scaleY(), 1.0f);
-  ASSERT_TRUE(menu->characters.eyeA && menu->characters.eyeB);
+  ASSERT_TRUE(menu->characters.eyeA.lens() && menu->characters.eyeB.lens());
   EXPECT_NE(menu->characters.creamParticle.get(), nullptr);
 }
 
@@ -147,8 +147,8 @@ TEST_F(MainMenuTest, BalloonsReplaceTheBubblesEveryTenSeconds) {
 TEST_F(MainMenuTest, PupilsLeanTowardTheFingerAndComeBackWhenItLifts) {
   MainMenu* menu = open();
   stepSeconds(2.5);
-  engine::Node* eyes[] = {menu->characters.eyeA.get(), menu->characters.eyeB.get()};
-  const engine::Vec2 rests[] = {menu->characters.eyeARest, menu->characters.eyeBRest};
+  engine::Node* eyes[] = {menu->characters.eyeA.lens(), menu->characters.eyeB.lens()};
+  const engine::Vec2 rests[] = {menu->characters.eyeA.rest(), menu->characters.eyeB.rest()};
   ASSERT_TRUE(eyes[0] && eyes[1]);
   engine::ParticleSystem* burst = menu->tapParticle;
   ASSERT_NE(burst, nullptr);
@@ -233,11 +233,11 @@ TEST_F(MainMenuTest, AfterPlayTouchesDoNothing) {
   mainAd* panel = findIn<mainAd>(menu);
   ASSERT_TRUE(panel && panel->policyShown);
   tapPlay();
-  const engine::Vec2 rest = menu->characters.eyeARest;
+  const engine::Vec2 rest = menu->characters.eyeA.rest();
   urls.urls.clear();
   tap(kMoreFun.x, kMoreFun.y);
   down(600, 900);
-  EXPECT_EQ(menu->characters.eyeA.get()->position(), rest);
+  EXPECT_EQ(menu->characters.eyeA.lens()->position(), rest);
   EXPECT_FALSE(menu->tapParticle->isActive());
   up(600, 900);
   tap(250, 140);

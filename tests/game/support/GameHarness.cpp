@@ -92,7 +92,7 @@ void GameHarness::tap(float x, float y) {
   up(x, y);
 }
 
-void GameHarness::drag(float fromX, float fromY, float toX, float toY, double seconds) {
+void GameHarness::drag(float fromX, float fromY, float toX, float toY, double seconds, bool lift) {
   const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
   down(fromX, fromY);
   for (int i = 1; i <= frames; ++i) {
@@ -100,7 +100,7 @@ void GameHarness::drag(float fromX, float fromY, float toX, float toY, double se
     move(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
     stepFrames(1);
   }
-  up(toX, toY);
+  if (lift) up(toX, toY);
 }
 
 void GameHarness::keyBack() {

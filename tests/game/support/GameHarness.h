@@ -46,8 +46,9 @@ class GameHarness : public ::testing::Test {
   void move(float x, float y);
   void up(float x, float y);
   void tap(float x, float y);
-  // Down at the start, one move a frame for the time given, up at the end.
-  void drag(float fromX, float fromY, float toX, float toY, double seconds = 0.3);
+  // Down at the start, one move a frame for the time given, up at the end unless the finger
+  // is to stay down.
+  void drag(float fromX, float fromY, float toX, float toY, double seconds = 0.3, bool lift = true);
   // The Android back key, pressed and released.
   void keyBack();
 

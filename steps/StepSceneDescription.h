@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/Vec2.h"
+
+// What one step scene puts into the shared frame: its row of the step table. The frame reads
+// nothing else about a scene; whatever a step adds beyond this is in its own class.
+struct StepSceneDescription {
+  // A list button of the toolbar and the board it opens: six items named by the pattern
+  // (with one "%i" for 1 to 6).
+  struct ListKind {
+    int tag;
+    const char* buttonImage;
+    engine::Vec2 buttonPosition;
+    const char* itemPattern;
+    const char* voice;
+  };
+
+  const char* className;
+  // Tool i is toolFolder + i + ".png" at toolSlots[i].
+  const char* toolFolder;
+  std::span<const engine::Vec2> toolSlots;
+  std::span<const ListKind> listKinds;
+  const char* bookFile;
+  const char* bookAnimation;
+  const char* closingLine;
+  // Null: the scene says nothing when it has come in.
+  const char* startVoice;
+  const char* idlePromptA;
+  const char* idlePromptB;
+  engine::Vec2 soundButtons;
+  const char* nextScene;
+  engine::Vec2 hintHand;
+  // The layer the cook stands on (0 or 1 under the scene).
+  int cookZ = 0;
+  bool showsCook = true;
+  bool paysCoins = true;
+  int completionZ = 5;
+};
