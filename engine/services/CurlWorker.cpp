@@ -2,8 +2,8 @@
 
 #include <csignal>
 
+#include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -22,9 +22,9 @@ std::shared_ptr<CurlWorker> CurlWorker::shared() {
 }
 
 CurlWorker::CurlWorker() {
-  // Completions queue onto the scene manager from this thread, so it must outlive the
+  // Completions are posted to the game-thread queue from this thread, so it must outlive the
   // worker among the statics destroyed at exit: constructed first, it is destroyed last.
-  SceneManager::instance();
+  GameThreadQueue::instance();
   // A peer that closes its end must not kill the process through a write on the socket.
   std::signal(SIGPIPE, SIG_IGN);
   curl_global_init(CURL_GLOBAL_DEFAULT);

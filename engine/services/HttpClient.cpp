@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/CurlWorker.h"
 #include "engine/services/ServiceTrace.h"
 
@@ -64,16 +64,15 @@ void HttpClient::send(HttpRequest request, Completion completion) {
   auto transfer = std::make_unique<CurlTransfer>(
       request.url, request.connectTimeoutSeconds, limits_,
       [state = std::weak_ptr<State>(state_), id](TransferOutcome&& outcome) {
-        SceneManager::instance().runOnGameThread(
-            [state, id, outcome = std::move(outcome)]() mutable {
-              const std::shared_ptr<State> alive = state.lock();
-              if (!alive) return;
-              auto entry = alive->pending.find(id);
-              if (entry == alive->pending.end()) return;
-              Pending pending = std::move(entry->second);
-              alive->pending.erase(entry);
-              deliver(std::move(pending.request), pending.completion, std::move(outcome));
-            });
+        GameThreadQueue::instance().post([state, id, outcome = std::move(outcome)]() mutable {
+          const std::shared_ptr<State> alive = state.lock();
+          if (!alive) return;
+          auto entry = alive->pending.find(id);
+          if (entry == alive->pending.end()) return;
+          Pending pending = std::move(entry->second);
+          alive->pending.erase(entry);
+          deliver(std::move(pending.request), pending.completion, std::move(outcome));
+        });
       });
   state_->pending[id] = {std::move(request), std::move(completion)};
   worker_->start(owner_, std::move(transfer));
