@@ -1,5 +1,6 @@
 #include "engine/services/CurlWorker.h"
 
+#include <atomic>
 #include <csignal>
 
 #include "engine/base/GameThreadQueue.h"
@@ -10,7 +11,13 @@ namespace engine {
 namespace {
 // Upper bound of one wait when nothing is due; commands wake the thread earlier.
 constexpr int kIdleWaitMilliseconds = 1000;
+
+std::atomic<std::size_t> underWay{0};
 }  // namespace
+
+std::size_t CurlWorker::transfersUnderWay() {
+  return underWay.load();
+}
 
 std::shared_ptr<CurlWorker> CurlWorker::shared() {
   struct Holder {
@@ -59,6 +66,7 @@ void CurlWorker::cancel(uint64_t owner) {
 void CurlWorker::post(Command command) {
   std::lock_guard lock(mutex_);
   if (stopping_) return;
+  if (command.transfer) ++underWay;
   commands_.push_back(std::move(command));
   curl_multi_wakeup(multi_);
 }
@@ -98,6 +106,7 @@ void CurlWorker::apply(Command& command) {
       }
       curl_multi_remove_handle(multi_, entry->first);
       entry = running_.erase(entry);
+      --underWay;
     }
     return;
   }
@@ -106,6 +115,7 @@ void CurlWorker::apply(Command& command) {
     setup = CURLE_FAILED_INIT;
   if (setup != CURLE_OK) {
     command.transfer->finish(setup);
+    --underWay;
     return;
   }
   CURL* handle = command.transfer->handle();
@@ -124,13 +134,17 @@ void CurlWorker::collectFinished() {
     std::unique_ptr<CurlTransfer> transfer = std::move(entry->second.transfer);
     running_.erase(entry);
     transfer->finish(result);
+    --underWay;
   }
 }
 
 void CurlWorker::dropAll() {
   for (auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
+  underWay -= running_.size();
   running_.clear();
   std::lock_guard lock(mutex_);
+  for (const Command& command : commands_)
+    if (command.transfer) --underWay;
   commands_.clear();
 }
 

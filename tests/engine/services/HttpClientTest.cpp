@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/QueuedAnswers.h"
 #include "support/RecordingTraceSink.h"
 
 namespace engine {
@@ -70,8 +71,8 @@ class HttpClientTest : public EngineFixture {
     client.send({tag, url, 4}, [slot](const HttpResponse& response) { *slot = response; });
     return slot;
   }
-  int waitFor(const std::shared_ptr<std::optional<HttpResponse>>& slot) {
-    return stepFramesUntil([&] { return slot->has_value(); }, kFrame);
+  void waitFor(const std::shared_ptr<std::optional<HttpResponse>>& slot) {
+    stepFramesUntil([&] { return slot->has_value(); }, kFrame);
   }
 
   LocalHttpServer server{routes};
@@ -157,28 +158,29 @@ TEST_F(HttpClientTest, FailsWithAReasonAndALogLine) {
 
 TEST_F(HttpClientTest, ServerThatNeverAnswersFailsAfterTheStallBoundWhileFramesRun) {
   auto slot = send(server.url("/stall"));
-  const int frames = waitFor(slot);
+  stepFrames(30);
+  EXPECT_FALSE(slot->has_value());
+  // The one-second bound is the worker's, on the wall clock; the next frame delivers.
+  waitUntilAnswersQueued(HeldAnswers::Awaited);
+  stepFrames(1);
 
   ASSERT_TRUE(slot->has_value());
   EXPECT_FALSE((*slot)->succeeded);
   EXPECT_EQ((*slot)->statusCode, 0);
   EXPECT_NE((*slot)->error.find("too slow"), std::string::npos) << (*slot)->error;
-  // A one-second bound with a millisecond between frames: hundreds of frames went by.
-  EXPECT_GT(frames, 100);
 }
 
 TEST_F(HttpClientTest, ShutdownDropsRunningAndQueuedCompletionsButLaterRequestsWork) {
   auto stalled = send(server.url("/stall"));
   auto answered = send(server.url("/text"));
-  // Give the worker time to queue the answer for the next frame, which is not stepped yet.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The answer waits in the game-thread queue for a frame that is not stepped yet.
+  waitUntilAnswersQueued();
   client.shutdown();
   // Were the stalled request still alive, it would now be answered at once.
   server.release();
 
   auto later = send(server.url("/text"), "later");
-  waitFor(later);
-  stepFramesUntil([] { return false; }, kFrame, std::chrono::seconds(1));
+  stepFrames(3);
 
   ASSERT_TRUE(later->has_value());
   EXPECT_TRUE((*later)->succeeded);
@@ -197,7 +199,7 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsItsRequests) {
                     [slot](const HttpResponse& response) { *slot = response; });
   }
   server.release();
-  stepFramesUntil([] { return false; }, kFrame, std::chrono::seconds(1));
+  stepFrames(3);
 
   EXPECT_FALSE(slot->has_value());
 }
