@@ -63,10 +63,6 @@ engine::Texture* readPicture(const std::string& path) {
   return picture;
 }
 
-bool succeeded(const engine::HttpResponse& response) {
-  return response.succeeded && response.statusCode == 200;
-}
-
 }  // namespace
 
 mainAd* mainAd::createmainAd(engine::Menu* menu, engine::Layer* layer) {
@@ -148,7 +144,7 @@ void mainAd::requestRules() {
 }
 
 void mainAd::onHttpRequestCompleted(const engine::HttpResponse& response) {
-  if (!succeeded(response)) {
+  if (!response.ok()) {
     loadDefault();
     return;
   }
@@ -259,7 +255,7 @@ void mainAd::loadDefault2() {
 }
 
 void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
-  if (!succeeded(response)) {
+  if (!response.ok()) {
     loadDefault2();
     return;
   }

@@ -62,7 +62,7 @@ void HttpClient::send(HttpRequest request, Completion completion) {
   traceEvent("http", {{"phase", std::string("start")}, {"tag", request.tag}, {"url", request.url}});
   const uint64_t id = state_->nextId++;
   auto transfer = std::make_unique<CurlTransfer>(
-      request.url, request.connectTimeoutSeconds, limits_,
+      request.url, request.connectTimeoutSeconds, request.limits.value_or(limits_),
       [state = std::weak_ptr<State>(state_), id](TransferOutcome&& outcome) {
         GameThreadQueue::instance().post([state, id, outcome = std::move(outcome)]() mutable {
           const std::shared_ptr<State> alive = state.lock();

@@ -156,6 +156,20 @@ TEST_F(HttpClientTest, FailsWithAReasonAndALogLine) {
   }
 }
 
+TEST_F(HttpClientTest, ARequestsOwnLimitsApplyToItAlone) {
+  HttpRequest capped{"capped", server.url("/text"), 4};
+  capped.limits = HttpLimits{8, 1, 3000};
+  auto cappedSlot = std::make_shared<std::optional<HttpResponse>>();
+  client.send(capped, [cappedSlot](const HttpResponse& response) { *cappedSlot = response; });
+  auto plain = send(server.url("/text"));
+  stepFramesUntil([&] { return cappedSlot->has_value() && plain->has_value(); }, kFrame);
+
+  ASSERT_TRUE(cappedSlot->has_value() && plain->has_value());
+  EXPECT_NE((*cappedSlot)->error.find("larger than 8 bytes"), std::string::npos);
+  EXPECT_TRUE((*plain)->ok());
+  EXPECT_EQ(client.limits().maxBodyBytes, kBodyLimit);
+}
+
 TEST_F(HttpClientTest, ServerThatNeverAnswersFailsAfterTheStallBoundWhileFramesRun) {
   auto slot = send(server.url("/stall"));
   stepFrames(30);
