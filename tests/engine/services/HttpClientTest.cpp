@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/CurlWorker.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/QueuedAnswers.h"
@@ -168,6 +170,19 @@ TEST_F(HttpClientTest, ARequestsOwnLimitsApplyToItAlone) {
   EXPECT_NE((*cappedSlot)->error.find("larger than 8 bytes"), std::string::npos);
   EXPECT_TRUE((*plain)->ok());
   EXPECT_EQ(client.limits().maxBodyBytes, kBodyLimit);
+}
+
+TEST_F(HttpClientTest, ARequestWithoutAnAddressFailsInTheNextFrameWithoutTheWorker) {
+  LogRecorder log;
+  auto slot = send("");
+  EXPECT_EQ(CurlWorker::transfersUnderWay(), 0u);
+  EXPECT_FALSE(slot->has_value());
+  SceneManager::instance().stepFrame(kFrame);
+
+  ASSERT_TRUE(slot->has_value());
+  EXPECT_FALSE((*slot)->succeeded);
+  EXPECT_EQ((*slot)->error, "no address");
+  EXPECT_TRUE(log.contains("GET  failed: no address"));
 }
 
 TEST_F(HttpClientTest, ServerThatNeverAnswersFailsAfterTheStallBoundWhileFramesRun) {
