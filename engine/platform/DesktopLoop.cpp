@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DesktopView.h"
+#include "engine/platform/PlatformView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/View.h"
 
@@ -43,15 +43,9 @@ int DesktopLoop::run(Application& application) {
 }
 
 bool DesktopLoop::ensureView() {
-  SceneManager& manager = SceneManager::instance();
-  if (manager.view()) return true;
-  View* view = createDesktopView(options_.viewName, options_.frameSize, options_.headless);
-  if (!view) {
-    logMessage(LogPriority::Error, "loop", "no view to run in");
-    return false;
-  }
-  manager.setView(view);
-  return true;
+  if (platformView(options_.viewName, options_.frameSize, options_.headless)) return true;
+  logMessage(LogPriority::Error, "loop", "no view to run in");
+  return false;
 }
 
 double DesktopLoop::waitForNextFrame() {

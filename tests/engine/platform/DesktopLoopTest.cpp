@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/OffscreenViewFixture.h"
+#include "engine/platform/PlatformView.h"
 #include "engine/platform/RecordingApplication.h"
 #include "engine/scene/Scene.h"
 
@@ -22,9 +23,7 @@ class DesktopLoopTest : public OffscreenViewFixture {
   // A launch as a game writes it: a headless view, the design space, a first scene.
   bool launch() {
     SceneManager& manager = SceneManager::instance();
-    View* view = createDesktopView("loop", {64, 96}, true);
-    if (!view) return false;
-    manager.setView(view);
+    if (!platformView("loop", {64, 96}, true)) return false;
     manager.setDesignResolution({640, 960});
     manager.setFrameInterval(kFrame);
     manager.runWithScene(Scene::create());
