@@ -9,6 +9,7 @@
 #include "engine/platform/PlatformView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/View.h"
+#include "engine/services/CurlWorker.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ int DesktopLoop::run(Application& application) {
     if (options_.beforeFrame) options_.beforeFrame();
     if (manager.isMainLoopEnded() || !view->isOpen()) break;
     if (options_.stepped) {
+      CurlWorker::waitUntilNoneUnderWay();
       manager.stepFrame(manager.frameInterval());
     } else {
       manager.stepFrame(waitForNextFrame());

@@ -39,6 +39,9 @@ class CurlWorker {
   // in the game-thread queue. Lets a test step the frame that must see an answer only once
   // the answer is there, however loaded the machine.
   static std::size_t transfersUnderWay();
+  // Blocks until it is 0; every transfer ends within its own total time limit. A stepped
+  // loop waits here so that it repeats exactly, whatever the machine's speed.
+  static void waitUntilNoneUnderWay();
 
  private:
   struct Command {

@@ -7,6 +7,8 @@
 #include "engine/platform/PlatformView.h"
 #include "engine/platform/RecordingApplication.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/HttpClient.h"
+#include "support/LocalHttpServer.h"
 
 namespace engine {
 namespace {
@@ -56,6 +58,28 @@ TEST_F(DesktopLoopTest, SteppedFramesAdvanceExactlyTheFrameIntervalUpToTheLimit)
   ASSERT_EQ(steps.size(), 12u);
   for (float dt : steps) EXPECT_FLOAT_EQ(dt, static_cast<float>(kFrame));
   EXPECT_EQ(manager.view()->name(), "loop");
+}
+
+TEST_F(DesktopLoopTest, ASteppedFrameStartsOnceTheAnswersUnderWayAreHandedOver) {
+  // Slower than the whole run would take without waiting.
+  LocalHttpServer server([](httplib::Server& routes, LocalHttpServer&) {
+    routes.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      response.set_content("late", "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.isListening());
+  HttpClient client;
+  SceneManager& manager = SceneManager::instance();
+  uint64_t answeredInFrame = 0;
+  application.onLaunch = [&] {
+    if (!launch()) return false;
+    client.send({"slow", server.url("/slow"), 4},
+                [&](const HttpResponse&) { answeredInFrame = manager.frameCount() + 1; });
+    return true;
+  };
+  EXPECT_EQ(DesktopLoop(stepped(3)).run(application), 0);
+  EXPECT_EQ(answeredInFrame, 1u);
 }
 
 TEST_F(DesktopLoopTest, EndingTheMainLoopStopsAfterThatFrame) {
