@@ -10,19 +10,14 @@
 
 namespace engine {
 
-enum class HeldAnswers { Skipped, Awaited };
-
 // Blocks until every transfer under way has its outcome in the game-thread queue, so that the
 // next frame stepped is the one that sees it, however loaded the machine. Requests that a
-// test server holds are skipped, unless awaited: then their own stall bound ends them. The
-// cap is a safety net, not a timing check.
-inline void waitUntilAnswersQueued(HeldAnswers held = HeldAnswers::Skipped,
-                                   std::chrono::seconds cap = std::chrono::seconds(30)) {
+// test server holds on purpose are not waited for. The cap is a safety net, not a timing
+// check.
+inline void waitUntilAnswersQueued(std::chrono::seconds cap = std::chrono::seconds(30)) {
   const auto giveUp = std::chrono::steady_clock::now() + cap;
-  auto answersToCome = [held] {
-    const std::size_t skipped =
-        held == HeldAnswers::Skipped ? static_cast<std::size_t>(heldRequests().load()) : 0;
-    return CurlWorker::transfersUnderWay() > skipped;
+  auto answersToCome = [] {
+    return CurlWorker::transfersUnderWay() > static_cast<std::size_t>(heldRequests().load());
   };
   while (answersToCome() && std::chrono::steady_clock::now() < giveUp)
     std::this_thread::sleep_for(std::chrono::microseconds(100));

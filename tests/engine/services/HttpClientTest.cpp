@@ -190,7 +190,7 @@ TEST_F(HttpClientTest, ServerThatNeverAnswersFailsAfterTheStallBoundWhileFramesR
   stepFrames(30);
   EXPECT_FALSE(slot->has_value());
   // The one-second bound is the worker's, on the wall clock; the next frame delivers.
-  waitUntilAnswersQueued(HeldAnswers::Awaited);
+  CurlWorker::waitUntilNoneUnderWay();
   stepFrames(1);
 
   ASSERT_TRUE(slot->has_value());
