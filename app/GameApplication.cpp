@@ -6,7 +6,7 @@
 #include "common/DesignSpace.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
-#include "engine/platform/DesktopView.h"
+#include "engine/platform/PlatformView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/View.h"
@@ -49,16 +49,10 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 bool GameApplication::ensureView() {
-  engine::SceneManager& manager = engine::SceneManager::instance();
-  // A platform that recreated its surface keeps the view it had.
-  if (manager.view()) return true;
-  engine::View* view = engine::createDesktopView(kViewName, framePixels_, headless_);
-  if (!view) {
-    engine::logMessage(engine::LogPriority::Error, "app", "no view to draw in; not launching");
-    return false;
-  }
-  manager.setView(view);
-  return true;
+  // A platform that made its view already (or recreated its surface) keeps it.
+  if (engine::platformView(kViewName, framePixels_, headless_)) return true;
+  engine::logMessage(engine::LogPriority::Error, "app", "no view to draw in; not launching");
+  return false;
 }
 
 void GameApplication::addSearchPaths() {

@@ -61,7 +61,7 @@ void exitMenu::loadDefault() {
 }
 
 void exitMenu::onHttpRequestCompleted(const engine::HttpResponse& response) {
-  if (!response.succeeded || response.statusCode != 200) {
+  if (!response.ok()) {
     engine::logMessage(engine::LogPriority::Info, "exit",
                        "exit rules not answered (status %ld); the plain dialog it is",
                        response.statusCode);

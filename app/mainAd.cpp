@@ -57,10 +57,6 @@ engine::Texture* readPicture(const std::string& path) {
   return picture;
 }
 
-bool succeeded(const engine::HttpResponse& response) {
-  return response.succeeded && response.statusCode == 200;
-}
-
 }  // namespace
 
 mainAd* mainAd::createmainAd(engine::Menu* menu, engine::Layer* layer) {
@@ -136,7 +132,7 @@ void mainAd::requestRules() {
 }
 
 void mainAd::onHttpRequestCompleted(const engine::HttpResponse& response) {
-  if (!succeeded(response)) {
+  if (!response.ok()) {
     loadDefault();
     return;
   }
@@ -244,7 +240,7 @@ void mainAd::loadDefault2() {
 }
 
 void mainAd::onHttpRequestCompleted2(const engine::HttpResponse& response) {
-  if (!succeeded(response)) {
+  if (!response.ok()) {
     loadDefault2();
     return;
   }

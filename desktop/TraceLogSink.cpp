@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/scene/SceneManager.h"
+#include "engine/base/GameThreadQueue.h"
 #include "engine/services/ServiceTrace.h"
 
 namespace runner {
@@ -39,7 +39,7 @@ void TraceLogSink::write(engine::LogPriority priority, const std::string& tag,
     traceLine(priority, tag, text);
     return;
   }
-  engine::SceneManager::instance().runOnGameThread(
+  engine::GameThreadQueue::instance().post(
       [priority, tag, text] { traceLine(priority, tag, text); });
 }
 

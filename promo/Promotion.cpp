@@ -16,7 +16,7 @@ constexpr const char* kThumbBatch = "thumbLoader";
 constexpr std::size_t kMaxImageBytes = 4 << 20;
 
 bool answered(const engine::HttpResponse& response) {
-  if (response.succeeded && response.statusCode == 200) return true;
+  if (response.ok()) return true;
   engine::logMessage(engine::LogPriority::Warn, "promo", "no promotion text from %s (status %ld)",
                      response.url.c_str(), response.statusCode);
   return false;

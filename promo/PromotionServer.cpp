@@ -55,13 +55,8 @@ void PromotionServer::requestText(std::string_view path,
   request.tag = kRequestTag;
   request.url = urlFor(path);
   request.connectTimeoutSeconds = kConnectTimeoutSeconds;
-  // The client's limits are read when a request is sent, so the tighter cap applies to
-  // this request only.
   engine::HttpClient& client = engine::HttpClient::instance();
-  const engine::HttpLimits previous = client.limits();
-  engine::HttpLimits limits = previous;
-  limits.maxBodyBytes = kMaxTextBytes;
-  client.setLimits(limits);
+  request.limits = client.limits();
+  request.limits->maxBodyBytes = kMaxTextBytes;
   client.send(std::move(request), std::move(completion));
-  client.setLimits(previous);
 }

@@ -24,6 +24,7 @@ class PromotionServer {
 
   // The base followed by the path; empty when there is no base.
   static std::string urlFor(std::string_view path);
-  // GET of one of the paths above with the tag and time-out every promotion request uses.
+  // GET of one of the paths above with the tag, time-out and size cap of every promotion
+  // request.
   static void requestText(std::string_view path, engine::HttpClient::Completion completion);
 };

@@ -6,9 +6,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DesktopView.h"
+#include "engine/platform/PlatformView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/View.h"
+#include "engine/services/CurlWorker.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ int DesktopLoop::run(Application& application) {
     if (options_.beforeFrame) options_.beforeFrame();
     if (manager.isMainLoopEnded() || !view->isOpen()) break;
     if (options_.stepped) {
+      CurlWorker::waitUntilNoneUnderWay();
       manager.stepFrame(manager.frameInterval());
     } else {
       manager.stepFrame(waitForNextFrame());
@@ -43,15 +45,9 @@ int DesktopLoop::run(Application& application) {
 }
 
 bool DesktopLoop::ensureView() {
-  SceneManager& manager = SceneManager::instance();
-  if (manager.view()) return true;
-  View* view = createDesktopView(options_.viewName, options_.frameSize, options_.headless);
-  if (!view) {
-    logMessage(LogPriority::Error, "loop", "no view to run in");
-    return false;
-  }
-  manager.setView(view);
-  return true;
+  if (platformView(options_.viewName, options_.frameSize, options_.headless)) return true;
+  logMessage(LogPriority::Error, "loop", "no view to run in");
+  return false;
 }
 
 double DesktopLoop::waitForNextFrame() {

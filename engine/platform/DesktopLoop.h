@@ -17,7 +17,9 @@ class DesktopLoop {
  public:
   struct Options {
     // Each frame advances exactly the scene manager's frame interval and nothing sleeps
-    // (tests, replays); otherwise frames follow the wall clock.
+    // (tests, replays); otherwise frames follow the wall clock. A stepped frame starts once
+    // the transfers under way have handed their outcomes over, so that a run repeats exactly
+    // with a server too.
     bool stepped = false;
     // Loop turns to run at most; 0 runs until the end. A turn spent in the background
     // (loop stopped) counts too.

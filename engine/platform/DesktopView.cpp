@@ -74,10 +74,6 @@ DesktopView* DesktopView::create(const std::string& name, Size frameSize, bool h
   return create(name, window);
 }
 
-View* createDesktopView(const std::string& name, Size frameSize, bool headless) {
-  return DesktopView::create(name, frameSize, headless);
-}
-
 DesktopView::DesktopView(const std::string& name, Size frameSize) : View(name, frameSize) {}
 
 DesktopView::~DesktopView() {

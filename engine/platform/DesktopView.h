@@ -80,7 +80,4 @@ class DesktopView : public View {
   bool open_ = true;
 };
 
-// The desktop view for the game's launch code, as a plain view; null when none can be made.
-View* createDesktopView(const std::string& name, Size frameSize, bool headless);
-
 }  // namespace engine

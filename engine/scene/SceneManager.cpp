@@ -4,6 +4,7 @@
 
 #include "engine/assets/FileSystem.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/scene/FrameObserver.h"
@@ -113,24 +114,10 @@ void SceneManager::finishTransition(Scene* incoming) {
   }
 }
 
-void SceneManager::runOnGameThread(std::function<void()> work) {
-  std::lock_guard lock(queueMutex_);
-  queue_.push_back(std::move(work));
-}
-
-void SceneManager::deliverQueuedWork() {
-  std::vector<std::function<void()>> work;
-  {
-    std::lock_guard lock(queueMutex_);
-    work.swap(queue_);
-  }
-  for (auto& item : work) item();
-}
-
 void SceneManager::stepFrame(double dt) {
   if (loopStopped_) return;
   if (frameObserver_) frameObserver_->frameBegan();
-  deliverQueuedWork();
+  GameThreadQueue::instance().drain();
   ++frameCount_;
   time_ += dt;
   actionManager_.update(dt);
@@ -229,10 +216,7 @@ void SceneManager::reset() {
   scheduler_.update(0);
   eventDispatcher_.removeAllEventListeners();
   eventDispatcher_.setEnabled(true);
-  {
-    std::lock_guard lock(queueMutex_);
-    queue_.clear();
-  }
+  GameThreadQueue::instance().clear();
   touches_.clear();
   captures_.clear();
   loopStopped_ = false;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,8 @@ class Scene;
 class View;
 
 // The frame loop: runs the scene, steps actions and callbacks, changes scenes, draws the
-// tree and delivers work queued from other threads. One per process. Each scene that
+// tree and, at the start of each frame, runs the work other threads left in the
+// GameThreadQueue. One per process. Each scene that
 // becomes the running one is traced as "scene" with its node name.
 class SceneManager {
  public:
@@ -48,8 +48,8 @@ class SceneManager {
   bool isLoopStopped() const { return loopStopped_; }
   void endMainLoop() { mainLoopEnded_ = true; }
   bool isMainLoopEnded() const { return mainLoopEnded_; }
-  // One frame advanced by dt seconds: queued work, actions, callbacks, scene change, drawing.
-  // Does nothing while the loop is stopped.
+  // One frame advanced by dt seconds: the game-thread queue, actions, callbacks, scene change,
+  // drawing. Does nothing while the loop is stopped.
   void stepFrame(double dt);
   uint64_t frameCount() const { return frameCount_; }
   // Seconds of game time run so far.
@@ -71,9 +71,6 @@ class SceneManager {
   EventDispatcher& eventDispatcher() { return eventDispatcher_; }
   Renderer& renderer() { return renderer_; }
 
-  // Thread-safe: runs the function on the game-loop thread at the start of the next frame.
-  void runOnGameThread(std::function<void()> work);
-
   // Input from the platform: window pixels, origin at the top left.
   void handleTouchInWindow(TouchPhase phase, int id, Vec2 windowPixel);
   void handleTouch(TouchPhase phase, int id, Vec2 designPoint);
@@ -90,14 +87,14 @@ class SceneManager {
   // Not owned; null for none. Stays across reset.
   void setFrameObserver(FrameObserver* observer) { frameObserver_ = observer; }
 
-  // Drops the scene, every action, callback, listener and queued work (tests, shutdown).
+  // Drops the scene, every action, callback, listener and the game-thread queue's work
+  // (tests, shutdown).
   void reset();
 
  private:
   SceneManager() = default;
   void setNextScene();
   void drawFrame();
-  void deliverQueuedWork();
 
   RefPtr<View> view_;
   double frameInterval_ = 1.0 / 60.0;
@@ -115,9 +112,6 @@ class SceneManager {
   ActionManager actionManager_;
   EventDispatcher eventDispatcher_;
   Renderer renderer_;
-
-  std::mutex queueMutex_;
-  std::vector<std::function<void()>> queue_;
 
   struct ActiveTouch {
     int id;

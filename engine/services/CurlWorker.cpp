@@ -1,16 +1,62 @@
 #include "engine/services/CurlWorker.h"
 
+#include <condition_variable>
 #include <csignal>
 
+#include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
 namespace {
 // Upper bound of one wait when nothing is due; commands wake the thread earlier.
 constexpr int kIdleWaitMilliseconds = 1000;
+
+// Transfers of the process started and neither handed on nor dropped.
+class UnderWayCount {
+ public:
+  // The count outlives the worker among the statics destroyed at exit, as long as the worker
+  // asks for it while it is being made.
+  static UnderWayCount& instance() {
+    static UnderWayCount count;
+    return count;
+  }
+  std::size_t value() {
+    std::lock_guard lock(mutex_);
+    return count_;
+  }
+  void add() {
+    std::lock_guard lock(mutex_);
+    ++count_;
+  }
+  void remove(std::size_t transfers = 1) {
+    std::lock_guard lock(mutex_);
+    count_ -= transfers;
+    if (count_ == 0) none_.notify_all();
+  }
+  void waitUntilNone() {
+    std::unique_lock lock(mutex_);
+    none_.wait(lock, [this] { return count_ == 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable none_;
+  std::size_t count_ = 0;
+};
+
+UnderWayCount& underWay() {
+  return UnderWayCount::instance();
+}
 }  // namespace
+
+std::size_t CurlWorker::transfersUnderWay() {
+  return underWay().value();
+}
+
+void CurlWorker::waitUntilNoneUnderWay() {
+  underWay().waitUntilNone();
+}
 
 std::shared_ptr<CurlWorker> CurlWorker::shared() {
   struct Holder {
@@ -22,9 +68,10 @@ std::shared_ptr<CurlWorker> CurlWorker::shared() {
 }
 
 CurlWorker::CurlWorker() {
-  // Completions queue onto the scene manager from this thread, so it must outlive the
+  // Completions are posted to the game-thread queue from this thread, so it must outlive the
   // worker among the statics destroyed at exit: constructed first, it is destroyed last.
-  SceneManager::instance();
+  GameThreadQueue::instance();
+  underWay();
   // A peer that closes its end must not kill the process through a write on the socket.
   std::signal(SIGPIPE, SIG_IGN);
   curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -59,6 +106,7 @@ void CurlWorker::cancel(uint64_t owner) {
 void CurlWorker::post(Command command) {
   std::lock_guard lock(mutex_);
   if (stopping_) return;
+  if (command.transfer) underWay().add();
   commands_.push_back(std::move(command));
   curl_multi_wakeup(multi_);
 }
@@ -98,6 +146,7 @@ void CurlWorker::apply(Command& command) {
       }
       curl_multi_remove_handle(multi_, entry->first);
       entry = running_.erase(entry);
+      underWay().remove();
     }
     return;
   }
@@ -106,6 +155,7 @@ void CurlWorker::apply(Command& command) {
     setup = CURLE_FAILED_INIT;
   if (setup != CURLE_OK) {
     command.transfer->finish(setup);
+    underWay().remove();
     return;
   }
   CURL* handle = command.transfer->handle();
@@ -124,13 +174,17 @@ void CurlWorker::collectFinished() {
     std::unique_ptr<CurlTransfer> transfer = std::move(entry->second.transfer);
     running_.erase(entry);
     transfer->finish(result);
+    underWay().remove();
   }
 }
 
 void CurlWorker::dropAll() {
   for (auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
+  underWay().remove(running_.size());
   running_.clear();
   std::lock_guard lock(mutex_);
+  for (const Command& command : commands_)
+    if (command.transfer) underWay().remove();
   commands_.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,14 @@ class CurlWorker {
   void cancel(uint64_t owner);
   // Joins the thread; later transfers are dropped without completion.
   void stop();
+
+  // Transfers started and neither handed on nor dropped yet; once it is 0, every outcome is
+  // in the game-thread queue. Lets a test step the frame that must see an answer only once
+  // the answer is there, however loaded the machine.
+  static std::size_t transfersUnderWay();
+  // Blocks until it is 0; every transfer ends within its own total time limit. A stepped
+  // loop waits here so that it repeats exactly, whatever the machine's speed.
+  static void waitUntilNoneUnderWay();
 
  private:
   struct Command {

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "engine/assets/FileSystem.h"
+#include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/CurlFileTransfer.h"
 #include "engine/services/CurlWorker.h"
 #include "engine/services/ServiceTrace.h"
@@ -151,7 +151,7 @@ void FileDownloader::downloadBatch(std::vector<DownloadUnit> units, const std::s
   batch.units = std::move(units);
   batch.remaining = batch.units.size();
   if (batch.units.empty()) {
-    SceneManager::instance().runOnGameThread([state = std::weak_ptr<State>(state_), serial] {
+    GameThreadQueue::instance().post([state = std::weak_ptr<State>(state_), serial] {
       if (const std::shared_ptr<State> alive = state.lock()) alive->closeIfFinished(serial);
     });
     return;
@@ -164,7 +164,7 @@ void FileDownloader::startUnit(uint64_t serial, std::size_t index, const Downloa
                                int connectTimeoutSeconds) {
   const std::weak_ptr<State> state = state_;
   auto report = [state, serial, index](TransferOutcome&& outcome) {
-    SceneManager::instance().runOnGameThread([state, serial, index, outcome = std::move(outcome)] {
+    GameThreadQueue::instance().post([state, serial, index, outcome = std::move(outcome)] {
       if (const std::shared_ptr<State> alive = state.lock())
         alive->unitFinished(serial, index, outcome);
     });
@@ -178,7 +178,7 @@ void FileDownloader::startUnit(uint64_t serial, std::size_t index, const Downloa
     return;
   }
   auto progress = [state, serial, index](int64_t received, int64_t total) {
-    SceneManager::instance().runOnGameThread([state, serial, index, received, total] {
+    GameThreadQueue::instance().post([state, serial, index, received, total] {
       if (const std::shared_ptr<State> alive = state.lock())
         alive->unitProgressed(serial, index, received, total);
     });

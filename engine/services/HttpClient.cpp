@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/CurlWorker.h"
 #include "engine/services/ServiceTrace.h"
 
@@ -61,22 +61,32 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest request, Completion completion) {
   traceEvent("http", {{"phase", std::string("start")}, {"tag", request.tag}, {"url", request.url}});
   const uint64_t id = state_->nextId++;
-  auto transfer = std::make_unique<CurlTransfer>(
-      request.url, request.connectTimeoutSeconds, limits_,
-      [state = std::weak_ptr<State>(state_), id](TransferOutcome&& outcome) {
-        SceneManager::instance().runOnGameThread(
-            [state, id, outcome = std::move(outcome)]() mutable {
-              const std::shared_ptr<State> alive = state.lock();
-              if (!alive) return;
-              auto entry = alive->pending.find(id);
-              if (entry == alive->pending.end()) return;
-              Pending pending = std::move(entry->second);
-              alive->pending.erase(entry);
-              deliver(std::move(pending.request), pending.completion, std::move(outcome));
-            });
-      });
+  auto queueOutcome = [state = std::weak_ptr<State>(state_), id](TransferOutcome&& outcome) {
+    GameThreadQueue::instance().post([state, id, outcome = std::move(outcome)]() mutable {
+      const std::shared_ptr<State> alive = state.lock();
+      if (!alive) return;
+      auto entry = alive->pending.find(id);
+      if (entry == alive->pending.end()) return;
+      Pending pending = std::move(entry->second);
+      alive->pending.erase(entry);
+      deliver(std::move(pending.request), pending.completion, std::move(outcome));
+    });
+  };
+  const bool addressed = !request.url.empty();
+  auto transfer =
+      addressed ? std::make_unique<CurlTransfer>(request.url, request.connectTimeoutSeconds,
+                                                 request.limits.value_or(limits_), queueOutcome)
+                : nullptr;
   state_->pending[id] = {std::move(request), std::move(completion)};
-  worker_->start(owner_, std::move(transfer));
+  if (transfer) {
+    worker_->start(owner_, std::move(transfer));
+    return;
+  }
+  // Failed on this thread, so that it fails in the next frame whatever the worker is doing:
+  // a run without a server repeats exactly.
+  TransferOutcome unaddressed;
+  unaddressed.error = "no address";
+  queueOutcome(std::move(unaddressed));
 }
 
 void HttpClient::shutdown() {

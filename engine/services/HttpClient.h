@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/services/HttpLimits.h"
@@ -16,6 +17,8 @@ struct HttpRequest {
   std::string tag;
   std::string url;
   int connectTimeoutSeconds = 4;
+  // Bounds of this request alone; without them the client's apply.
+  std::optional<HttpLimits> limits;
 };
 
 struct HttpResponse {
@@ -30,6 +33,9 @@ struct HttpResponse {
   std::string body;
   // Why it failed; empty when it succeeded.
   std::string error;
+
+  // The answer the caller asked for: a whole response with status 200.
+  bool ok() const { return succeeded && statusCode == 200; }
 };
 
 // Asynchronous GET requests, run on the process's transfer worker. Completions arrive on the
@@ -55,7 +61,8 @@ class HttpClient {
   // queued for the next frame. Requests sent afterwards run as usual.
   void shutdown();
 
-  // Applies to requests sent afterwards. The body limit defaults to 1 MiB.
+  // Applies to requests sent afterwards that carry no limits of their own. The body limit
+  // defaults to 1 MiB.
   void setLimits(const HttpLimits& limits) { limits_ = limits; }
   const HttpLimits& limits() const { return limits_; }
 

@@ -48,7 +48,7 @@ help)
   done
   ;;
 replay)
-  # Network answers arrive on the wall clock, so a replay that must repeat exactly has none.
+  # The sample server's port shows in the trace, so replays whose traces must match have none.
   for run in 1 2; do
     "$game" --script "$scenarios/touches-keys-shot.txt" --promo-base none --trace "t$run.jsonl" \
       --data-dir "data$run" >"out$run.txt" 2>"err$run.txt" || fail "run $run exit status $?"

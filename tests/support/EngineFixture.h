@@ -9,10 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/View.h"
+#include "support/QueuedAnswers.h"
 
 namespace engine {
 
-// A clean scene manager on the stepped clock (exactly 1/30 s a frame), logic only.
+// A clean scene manager on the stepped clock (exactly 1/30 s a frame), logic only. Each frame
+// is stepped once the answers of the requests under way are queued for it.
 class EngineFixture : public ::testing::Test {
  public:
   static constexpr double kFrame = 1.0 / 30.0;
@@ -39,7 +41,10 @@ class EngineFixture : public ::testing::Test {
     return manager.runningScene();
   }
   void stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) SceneManager::instance().stepFrame(kFrame);
+    for (int i = 0; i < frames; ++i) {
+      waitUntilAnswersQueued();
+      SceneManager::instance().stepFrame(kFrame);
+    }
   }
 };
 

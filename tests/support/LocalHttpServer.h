@@ -5,14 +5,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 
-#include "engine/scene/SceneManager.h"
+#include "support/HeldRequests.h"
 
 namespace engine {
 
@@ -43,15 +42,31 @@ class LocalHttpServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
 
-  // For handlers that must hang: blocks until release() or the server's end.
+  // For handlers that must hang: blocks until release() or the server's end. Counted among
+  // the held requests meanwhile.
   void hold() {
     std::unique_lock lock(mutex_);
-    released_.wait(lock, [this] { return isReleased_; });
+    if (isReleased_) return;
+    const int releasesSeen = releases_;
+    ++holding_;
+    ++heldRequests();
+    // A count, not the flag: a holdAgain() before this thread wakes must not keep it here.
+    released_.wait(lock, [this, releasesSeen] { return releases_ != releasesSeen; });
   }
+  // Lets every held request answer, and every later one too until holdAgain(). They stop
+  // counting as held at once, before their handlers wake.
   void release() {
     std::lock_guard lock(mutex_);
     isReleased_ = true;
+    ++releases_;
+    heldRequests() -= holding_;
+    holding_ = 0;
     released_.notify_all();
+  }
+  // Requests from now on hang in hold() again.
+  void holdAgain() {
+    std::lock_guard lock(mutex_);
+    isReleased_ = false;
   }
 
  private:
@@ -61,6 +76,8 @@ class LocalHttpServer {
   std::mutex mutex_;
   std::condition_variable released_;
   bool isReleased_ = false;
+  int holding_ = 0;
+  int releases_ = 0;
 };
 
 // A bare local port: a refusing one is bound but not listening, so connecting is refused; a
@@ -92,20 +109,5 @@ class BareLocalPort {
   int socket_;
   int port_ = 0;
 };
-
-// Steps frames on the stepped clock until done() holds, pausing a millisecond between frames
-// so that the network has time to answer; gives up after a generous wall-clock cap, which is
-// a safety net, not a timing check. Returns the number of frames stepped.
-inline int stepFramesUntil(const std::function<bool()>& done, double frameSeconds,
-                           std::chrono::seconds cap = std::chrono::seconds(30)) {
-  const auto giveUp = std::chrono::steady_clock::now() + cap;
-  int frames = 0;
-  while (!done() && std::chrono::steady_clock::now() < giveUp) {
-    SceneManager::instance().stepFrame(frameSeconds);
-    ++frames;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return frames;
-}
 
 }  // namespace engine

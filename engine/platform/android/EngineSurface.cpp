@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DesktopView.h"
+#include "engine/platform/PlatformView.h"
 #include "engine/platform/android/AndroidKeyCodes.h"
 #include "engine/platform/android/GlesSurfaceView.h"
 #include "engine/scene/SceneManager.h"
@@ -41,16 +41,11 @@ bool EngineSurface::init(Size surfacePixels) {
   }
   // The context's buffers are chosen before any view is made.
   application->initGLContextAttributes();
-  if (!manager.view()) {
-    // A phone's surface has its GL ES context current here; the desktop JVM test has none.
-    View* view = GlesSurfaceView::hasCurrentContext()
-                     ? GlesSurfaceView::create(kViewName, surfacePixels)
-                     : createDesktopView(kViewName, surfacePixels, true);
-    if (!view) {
-      logMessage(LogPriority::Error, "surface", "no view to draw in; not launching");
-      return false;
-    }
-    manager.setView(view);
+  // A phone's surface has its GL ES context current here; the desktop JVM test has none and
+  // draws offscreen.
+  if (!platformView(kViewName, surfacePixels, true)) {
+    logMessage(LogPriority::Error, "surface", "no view to draw in; not launching");
+    return false;
   }
   if (!application->applicationDidFinishLaunching()) {
     logMessage(LogPriority::Error, "surface", "the application did not launch");

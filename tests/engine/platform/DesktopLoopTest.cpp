@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/OffscreenViewFixture.h"
+#include "engine/platform/PlatformView.h"
 #include "engine/platform/RecordingApplication.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/HttpClient.h"
+#include "support/LocalHttpServer.h"
 
 namespace engine {
 namespace {
@@ -22,9 +25,7 @@ class DesktopLoopTest : public OffscreenViewFixture {
   // A launch as a game writes it: a headless view, the design space, a first scene.
   bool launch() {
     SceneManager& manager = SceneManager::instance();
-    View* view = createDesktopView("loop", {64, 96}, true);
-    if (!view) return false;
-    manager.setView(view);
+    if (!platformView("loop", {64, 96}, true)) return false;
     manager.setDesignResolution({640, 960});
     manager.setFrameInterval(kFrame);
     manager.runWithScene(Scene::create());
@@ -57,6 +58,28 @@ TEST_F(DesktopLoopTest, SteppedFramesAdvanceExactlyTheFrameIntervalUpToTheLimit)
   ASSERT_EQ(steps.size(), 12u);
   for (float dt : steps) EXPECT_FLOAT_EQ(dt, static_cast<float>(kFrame));
   EXPECT_EQ(manager.view()->name(), "loop");
+}
+
+TEST_F(DesktopLoopTest, ASteppedFrameStartsOnceTheAnswersUnderWayAreHandedOver) {
+  // Slower than the whole run would take without waiting.
+  LocalHttpServer server([](httplib::Server& routes, LocalHttpServer&) {
+    routes.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      response.set_content("late", "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.isListening());
+  HttpClient client;
+  SceneManager& manager = SceneManager::instance();
+  uint64_t answeredInFrame = 0;
+  application.onLaunch = [&] {
+    if (!launch()) return false;
+    client.send({"slow", server.url("/slow"), 4},
+                [&](const HttpResponse&) { answeredInFrame = manager.frameCount() + 1; });
+    return true;
+  };
+  EXPECT_EQ(DesktopLoop(stepped(3)).run(application), 0);
+  EXPECT_EQ(answeredInFrame, 1u);
 }
 
 TEST_F(DesktopLoopTest, EndingTheMainLoopStopsAfterThatFrame) {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/base/GameThreadQueue.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -147,7 +148,8 @@ TEST_F(SceneManagerTest, AStoppedLoopRunsNothingAndResumesWhereItStopped) {
 TEST_F(SceneManagerTest, WorkFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
   runScene();
   std::thread::id ranOn;
-  std::thread worker([&] { manager.runOnGameThread([&] { ranOn = std::this_thread::get_id(); }); });
+  std::thread worker(
+      [&] { GameThreadQueue::instance().post([&] { ranOn = std::this_thread::get_id(); }); });
   worker.join();
   EXPECT_EQ(ranOn, std::thread::id());
   stepFrames(1);

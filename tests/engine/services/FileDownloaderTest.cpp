@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/QueuedAnswers.h"
 #include "support/RecordingTraceSink.h"
 #include "support/TemporaryDirectory.h"
 

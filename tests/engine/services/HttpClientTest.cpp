@@ -6,8 +6,11 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/CurlWorker.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/QueuedAnswers.h"
 #include "support/RecordingTraceSink.h"
 
 namespace engine {
@@ -70,8 +73,8 @@ class HttpClientTest : public EngineFixture {
     client.send({tag, url, 4}, [slot](const HttpResponse& response) { *slot = response; });
     return slot;
   }
-  int waitFor(const std::shared_ptr<std::optional<HttpResponse>>& slot) {
-    return stepFramesUntil([&] { return slot->has_value(); }, kFrame);
+  void waitFor(const std::shared_ptr<std::optional<HttpResponse>>& slot) {
+    stepFramesUntil([&] { return slot->has_value(); }, kFrame);
   }
 
   LocalHttpServer server{routes};
@@ -155,30 +158,58 @@ TEST_F(HttpClientTest, FailsWithAReasonAndALogLine) {
   }
 }
 
+TEST_F(HttpClientTest, ARequestsOwnLimitsApplyToItAlone) {
+  HttpRequest capped{"capped", server.url("/text"), 4};
+  capped.limits = HttpLimits{8, 1, 3000};
+  auto cappedSlot = std::make_shared<std::optional<HttpResponse>>();
+  client.send(capped, [cappedSlot](const HttpResponse& response) { *cappedSlot = response; });
+  auto plain = send(server.url("/text"));
+  stepFramesUntil([&] { return cappedSlot->has_value() && plain->has_value(); }, kFrame);
+
+  ASSERT_TRUE(cappedSlot->has_value() && plain->has_value());
+  EXPECT_NE((*cappedSlot)->error.find("larger than 8 bytes"), std::string::npos);
+  EXPECT_TRUE((*plain)->ok());
+  EXPECT_EQ(client.limits().maxBodyBytes, kBodyLimit);
+}
+
+TEST_F(HttpClientTest, ARequestWithoutAnAddressFailsInTheNextFrameWithoutTheWorker) {
+  LogRecorder log;
+  auto slot = send("");
+  EXPECT_EQ(CurlWorker::transfersUnderWay(), 0u);
+  EXPECT_FALSE(slot->has_value());
+  SceneManager::instance().stepFrame(kFrame);
+
+  ASSERT_TRUE(slot->has_value());
+  EXPECT_FALSE((*slot)->succeeded);
+  EXPECT_EQ((*slot)->error, "no address");
+  EXPECT_TRUE(log.contains("GET  failed: no address"));
+}
+
 TEST_F(HttpClientTest, ServerThatNeverAnswersFailsAfterTheStallBoundWhileFramesRun) {
   auto slot = send(server.url("/stall"));
-  const int frames = waitFor(slot);
+  stepFrames(30);
+  EXPECT_FALSE(slot->has_value());
+  // The one-second bound is the worker's, on the wall clock; the next frame delivers.
+  CurlWorker::waitUntilNoneUnderWay();
+  stepFrames(1);
 
   ASSERT_TRUE(slot->has_value());
   EXPECT_FALSE((*slot)->succeeded);
   EXPECT_EQ((*slot)->statusCode, 0);
   EXPECT_NE((*slot)->error.find("too slow"), std::string::npos) << (*slot)->error;
-  // A one-second bound with a millisecond between frames: hundreds of frames went by.
-  EXPECT_GT(frames, 100);
 }
 
 TEST_F(HttpClientTest, ShutdownDropsRunningAndQueuedCompletionsButLaterRequestsWork) {
   auto stalled = send(server.url("/stall"));
   auto answered = send(server.url("/text"));
-  // Give the worker time to queue the answer for the next frame, which is not stepped yet.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The answer waits in the game-thread queue for a frame that is not stepped yet.
+  waitUntilAnswersQueued();
   client.shutdown();
   // Were the stalled request still alive, it would now be answered at once.
   server.release();
 
   auto later = send(server.url("/text"), "later");
-  waitFor(later);
-  stepFramesUntil([] { return false; }, kFrame, std::chrono::seconds(1));
+  stepFrames(3);
 
   ASSERT_TRUE(later->has_value());
   EXPECT_TRUE((*later)->succeeded);
@@ -197,7 +228,7 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsItsRequests) {
                     [slot](const HttpResponse& response) { *slot = response; });
   }
   server.release();
-  stepFramesUntil([] { return false; }, kFrame, std::chrono::seconds(1));
+  stepFrames(3);
 
   EXPECT_FALSE(slot->has_value());
 }

@@ -108,8 +108,9 @@ TEST(UrlOpenerTest, TheBrowserGetsTheLinkAsItsOneArgumentWithNoShellBetween) {
   LogRecorder log;
   opener.openUrl(url);
   EXPECT_TRUE(log.lines().empty());
-  // The launcher runs on its own; give it a few seconds at most to leave its file.
-  for (int attempt = 0; attempt < 500 && !std::filesystem::exists(output); ++attempt)
+  // The launcher runs on its own; a loaded machine may take its time to start it. The bound
+  // is a safety net, not a timing check.
+  for (int attempt = 0; attempt < 3000 && !std::filesystem::exists(output); ++attempt)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::ifstream in(output);
   std::stringstream arguments;

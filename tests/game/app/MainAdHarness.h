@@ -15,6 +15,7 @@
 #include "promo/PromotionServer.h"
 #include "tests/game/support/GameHarness.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/QueuedAnswers.h"
 
 // The house-ad panel on a stand-in main menu, with a local maker's server whose answers have
 // a chosen status, and what the promotion fetch would have stored and downloaded before.
@@ -74,7 +75,7 @@ class MainAdHarness : public GameHarness {
     server = std::make_unique<engine::LocalHttpServer>(
         [this](httplib::Server& routes, engine::LocalHttpServer& self) {
           auto answer = [this, &self](const httplib::Request&, httplib::Response& response) {
-            if (holdAnswers) self.hold();
+            self.hold();
             response.status = status.load();
             response.set_content("the panel never reads this", "text/plain");
           };
@@ -82,6 +83,7 @@ class MainAdHarness : public GameHarness {
           routes.Get(PromotionServer::kExitRulesPath, answer);
         });
     ASSERT_TRUE(server->isListening());
+    server->release();
     PromotionServer::setBaseUrl(server->url(""));
     PromotionServer::setPrivacyPageUrl(kPrivacyPage);
   }
@@ -132,14 +134,16 @@ class MainAdHarness : public GameHarness {
     showScene(scene);
     return panel;
   }
-  // Returns once every request of the panel is answered.
+  // Returns once every request of the panel is answered: on screen from the first frame, it
+  // gets the answers at the start of the second, as from a server slower than a frame.
   mainAd* open() {
+    server->holdAgain();
     mainAd* panel = show();
     if (!panel) return nullptr;
-    // Answers are handed over at the start of a frame, so the last frame stepped is the one
-    // in which the panel applied them.
-    if (startedRequests() == 0) stepFrames(1);
-    engine::stepFramesUntil([this] { return finishedRequests() == startedRequests(); }, kFrame);
+    stepFrames(1);
+    server->release();
+    if (startedRequests() == finishedRequests()) return panel;
+    stepFrames(1);
     return panel;
   }
 
@@ -173,7 +177,6 @@ class MainAdHarness : public GameHarness {
   std::string lastUrl() const { return urls.urls.empty() ? std::string() : urls.urls.back(); }
 
   std::atomic<int> status{200};
-  std::atomic<bool> holdAnswers{false};
   std::unique_ptr<engine::LocalHttpServer> server;
   HostLayer* host = nullptr;
 };

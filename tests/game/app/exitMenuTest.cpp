@@ -12,6 +12,7 @@
 #include "promo/Promotion.h"
 #include "promo/PromotionServer.h"
 #include "support/LocalHttpServer.h"
+#include "support/QueuedAnswers.h"
 #include "tests/game/support/GameHarness.h"
 
 namespace {

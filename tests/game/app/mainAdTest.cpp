@@ -103,7 +103,7 @@ TEST_F(MainAdTest, TheHouseAdSlidesInAfterATenthAndATapOpensItsStorePage) {
 }
 
 TEST_F(MainAdTest, AnAnswerAfterThePanelHasGoneChangesNothing) {
-  holdAnswers = true;
+  server->holdAgain();
   fetched(rulesWith("on", "off"), kAd | kThumb);
   ASSERT_NE(show(), nullptr);
   stepFrames(1);

@@ -16,6 +16,7 @@
 #include "engine/services/HttpClient.h"
 #include "promo/PromotionServer.h"
 #include "support/LocalHttpServer.h"
+#include "support/QueuedAnswers.h"
 #include "tests/game/support/GameHarness.h"
 #include "tests/game/support/StalledPromotionServer.h"
 

@@ -12,6 +12,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/View.h"
 #include "engine/services/KeyValueStore.h"
+#include "support/QueuedAnswers.h"
 
 void GameHarness::SetUp() {
   engine::SceneManager& manager = engine::SceneManager::instance();
@@ -64,7 +65,10 @@ void GameHarness::showScene(engine::Scene* scene) {
 }
 
 void GameHarness::stepFrames(int frames) {
-  for (int i = 0; i < frames; ++i) engine::SceneManager::instance().stepFrame(kFrame);
+  for (int i = 0; i < frames; ++i) {
+    engine::waitUntilAnswersQueued();
+    engine::SceneManager::instance().stepFrame(kFrame);
+  }
 }
 
 void GameHarness::stepSeconds(double seconds) {

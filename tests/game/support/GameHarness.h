@@ -19,8 +19,9 @@
 
 // The game booted headless for behaviour tests: a fresh writable folder with its own store
 // file, the real data folder with the game's search paths, the stepped clock (exactly 1/30 s
-// a frame), recorders for audio, platform messages, links, trace events and log lines, and
-// touches and keys in design points.
+// a frame, each stepped once the answers of the requests under way are queued for it, so
+// that the frame an answer arrives in is fixed, however loaded the machine), recorders for audio,
+// platform messages, links, trace events and log lines, and touches and keys in design points.
 class GameHarness : public ::testing::Test {
  public:
   static constexpr double kFrame = 1.0 / 30.0;

@@ -20,7 +20,7 @@ EngineStage::EngineStage(AssetOutput& output, int width, int height) : output_(o
   files.purgeCache();
   engine::SceneFileLoader::purgeCache();
   const engine::Size size{static_cast<float>(width), static_cast<float>(height)};
-  engine::View* view = engine::createDesktopView("assetkit-review", size, true);
+  engine::View* view = engine::DesktopView::create("assetkit-review", size, true);
   if (!view) {
     output.reportError("review: no offscreen view (SDL with GL is needed)");
     return;
