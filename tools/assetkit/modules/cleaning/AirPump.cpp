@@ -62,12 +62,8 @@ Canvas machine(bool pushed) {
 }
 
 Canvas icon() {
-  constexpr double scale = cleaning::kToolIcon / double(kHeight);
-  Canvas canvas(cleaning::kToolIcon, cleaning::kToolIcon);
-  cairo_translate(canvas.cr(), (cleaning::kToolIcon - kWidth * scale) / 2, 0);
-  cairo_scale(canvas.cr(), scale, scale);
-  pump(canvas.cr(), false, 3 / scale);
-  return canvas;
+  return cleaning::toolIcon(kWidth, kHeight, 3,
+                            [](cairo_t* cr, double line) { pump(cr, false, line); });
 }
 
 // Frame 0 is the pump at rest, frame 1 with the handle pushed down.

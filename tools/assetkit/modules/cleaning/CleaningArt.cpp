@@ -16,4 +16,14 @@ void tube(cairo_t* cr, double width, Rgb colour, double line) {
   cairo_new_path(cr);
 }
 
+Canvas toolIcon(int width, int height, double iconLine,
+                const std::function<void(cairo_t*, double line)>& draw) {
+  const double scale = kToolIcon / double(height);
+  Canvas canvas(kToolIcon, kToolIcon);
+  cairo_translate(canvas.cr(), (kToolIcon - width * scale) / 2, 0);
+  cairo_scale(canvas.cr(), scale, scale);
+  draw(canvas.cr(), iconLine / scale);
+  return canvas;
+}
+
 }  // namespace cleaning

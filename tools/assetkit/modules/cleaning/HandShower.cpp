@@ -69,12 +69,8 @@ Canvas held(bool on) {
 }
 
 Canvas icon() {
-  constexpr double scale = cleaning::kToolIcon / double(kHeight);
-  Canvas canvas(cleaning::kToolIcon, cleaning::kToolIcon);
-  cairo_translate(canvas.cr(), (cleaning::kToolIcon - kWidth * scale) / 2, 0);
-  cairo_scale(canvas.cr(), scale, scale);
-  shower(canvas.cr(), false, 3.5 / scale);
-  return canvas;
+  return cleaning::toolIcon(kWidth, kHeight, 3.5,
+                            [](cairo_t* cr, double line) { shower(cr, false, line); });
 }
 
 void writeHandShower(AssetOutput& output) {
