@@ -17,6 +17,7 @@ class GameRunner {
  public:
   static constexpr const char* kApplicationName = "party-cake";
   static constexpr int kExitBadUsage = 2;
+  static constexpr int kExitTraceLost = 3;
 
   explicit GameRunner(RunnerOptions options);
   ~GameRunner();

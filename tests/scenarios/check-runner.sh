@@ -2,7 +2,7 @@
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | bad-script | unknown-scene | platform | banner-report |
-#        promotion | promotion-offline
+#        promotion | promotion-offline | script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -113,6 +113,28 @@ promotion-offline)
   grep -F '"kind":"http","phase":"finish"' t.jsonl | grep -qF '"ok":true' && fail "a request succeeded"
   grep -qF '"kind":"download"' t.jsonl && fail "something was downloaded"
   ls data/*Image.png >/dev/null 2>&1 && fail "an image file was written"
+  ;;
+script-folder)
+  "$game" --headless --script "$work" --data-dir data >out.txt 2>err.txt
+  status=$?
+  [ $status -eq 2 ] || fail "exit status $status, not 2"
+  expect_line err.txt 'cannot read the script'
+  ;;
+shot-outside)
+  printf 'wait 0.1\nshot ../outside.png\n' >shot.txt
+  "$game" --headless --script shot.txt --promo-base none --data-dir data >out.txt 2>err.txt
+  status=$?
+  [ $status -eq 2 ] || fail "exit status $status, not 2"
+  expect_line err.txt 'shot.txt: line 2: shot ../outside.png leaves the writable folder'
+  [ -e outside.png ] && fail "a shot was written outside the writable folder"
+  ;;
+trace-full)
+  # A trace that stops being written (a full disk) fails the run and says so.
+  "$game" --headless --frames 10 --promo-base none --trace /dev/full --data-dir data \
+    >out.txt 2>err.txt
+  status=$?
+  [ $status -ne 0 ] || fail "exit status 0"
+  expect_line err.txt 'the trace /dev/full'
   ;;
 *)
   fail "unknown check $check"
