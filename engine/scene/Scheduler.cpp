@@ -55,7 +55,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
   for (Timer* timer : timers_) {
     if (timer->target == target) timer->removed = true;
   }
-  std::erase(pausedTargets_, target);
+  pausedTargets_.erase(target);
 }
 
 void Scheduler::unscheduleAll() {
@@ -68,21 +68,21 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-  if (!isTargetPaused(target)) pausedTargets_.push_back(target);
+  pausedTargets_.insert(target);
   for (Timer* timer : timers_) {
     if (timer->target == target) timer->paused = true;
   }
 }
 
 void Scheduler::resumeTarget(const void* target) {
-  std::erase(pausedTargets_, target);
+  pausedTargets_.erase(target);
   for (Timer* timer : timers_) {
     if (timer->target == target) timer->paused = false;
   }
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-  return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+  return pausedTargets_.contains(target);
 }
 
 void Scheduler::update(double dt) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -45,7 +46,8 @@ class Scheduler {
   Timer* find(const std::string& key, const void* target, bool isUpdate);
 
   std::vector<Timer*> timers_;
-  std::vector<const void*> pausedTargets_;
+  // A set: every node that leaves the tree pauses itself, and a big tree leaves at once.
+  std::unordered_set<const void*> pausedTargets_;
   bool updating_ = false;
 };
 
