@@ -16,6 +16,7 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
+#include "promo/InterstitialSeconds.h"
 #include "promo/NDKHelper.h"
 #include "promo/SendMessageWithParams.h"
 
@@ -67,8 +68,8 @@ void loadAd::showImage() {
   SendMessageWithParams("requestAdMobInterstitial", adMobBundle());
 
   const int useCase = StoredKeys::kUseCase.read();
-  const int loadSeconds = std::max(0, StoredKeys::kLoad.read());
-  const int showSeconds = std::max(0, StoredKeys::kShow.read());
+  const int loadSeconds = heldInterstitialSeconds(StoredKeys::kLoad.read());
+  const int showSeconds = heldInterstitialSeconds(StoredKeys::kShow.read());
   if (useCase == 1 || useCase == 2) {
     scheduleTimedClose(loadSeconds, showSeconds);
   } else {

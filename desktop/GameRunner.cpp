@@ -160,6 +160,10 @@ int GameRunner::play() {
   engine::AutoreleasePool::instance().drain();
   engine::setUrlOpener(nullptr);
   engine::setAudioPlayer(nullptr);
+  if (trace_ && !trace_->failure().empty()) {
+    std::fprintf(stderr, "game: %s\n", trace_->failure().c_str());
+    return kExitTraceLost;
+  }
   return status;
 }
 

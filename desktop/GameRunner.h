@@ -18,6 +18,7 @@ class GameRunner {
   static constexpr const char* kApplicationName = "party-cake";
   static constexpr const char* kWindowTitle = "Party Cake";
   static constexpr int kExitBadUsage = 2;
+  static constexpr int kExitTraceLost = 3;
 
   explicit GameRunner(RunnerOptions options);
   ~GameRunner();

@@ -1,7 +1,7 @@
 #include "desktop/ReplayScript.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -29,6 +29,26 @@ bool readNumbers(const std::vector<std::string>& words, std::vector<double>& num
     numbers.push_back(value);
   }
   return true;
+}
+
+// A relative shot lands in the writable folder, and must stay there.
+bool leavesTheFolder(const std::string& path) {
+  const std::filesystem::path name(path);
+  if (name.is_absolute()) return false;
+  const std::filesystem::path normal = name.lexically_normal();
+  return !normal.empty() && *normal.begin() == "..";
+}
+
+// The whole file; false when it cannot be read to its end (missing, a folder, a read error).
+bool readWholeFile(const std::string& path, std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  char buffer[4096];
+  size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+  const bool complete = !std::ferror(file);
+  std::fclose(file);
+  return complete;
 }
 
 // Fills the command from its words; returns what is wrong, empty when the line is good.
@@ -80,6 +100,8 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     case Kind::Shot:
       if (arguments != 1) return usage;
       command.path = words[1];
+      if (leavesTheFolder(command.path))
+        return "shot " + command.path + " leaves the writable folder";
       return {};
     case Kind::Platform:
       // The message is the rest of the line, filled in by the caller.
@@ -122,9 +144,8 @@ bool ReplayScript::parse(const std::string& text, std::string& error) {
 }
 
 bool ReplayScript::load(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  const std::string text(file ? std::string(std::istreambuf_iterator<char>(file), {}) : "");
-  if (!file.is_open() || file.bad()) {
+  std::string text;
+  if (!readWholeFile(path, text)) {
     error = path + ": cannot read the script";
     return false;
   }

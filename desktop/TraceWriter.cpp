@@ -57,10 +57,11 @@ std::unique_ptr<TraceWriter> TraceWriter::open(const std::string& path, std::str
     error = "cannot write the trace " + path + ": " + std::strerror(errno);
     return nullptr;
   }
-  return std::unique_ptr<TraceWriter>(new TraceWriter(file));
+  return std::unique_ptr<TraceWriter>(new TraceWriter(file, path));
 }
 
-TraceWriter::TraceWriter(FILE* file) : file_(file), previous_(engine::traceSink()) {
+TraceWriter::TraceWriter(FILE* file, std::string path)
+    : file_(file), path_(std::move(path)), previous_(engine::traceSink()) {
   engine::setTraceSink(this);
 }
 
@@ -86,10 +87,11 @@ void TraceWriter::recordObject(const std::string& kind, json_t* fields) {
   json_decref(fields);
   const std::string line = compactJson(event);
   json_decref(event);
-  std::fputs(line.c_str(), file_);
-  std::fputc('\n', file_);
   // A run that ends abnormally still leaves every event before the end on disk.
-  std::fflush(file_);
+  const bool written = std::fputs(line.c_str(), file_) != EOF && std::fputc('\n', file_) != EOF &&
+                       std::fflush(file_) == 0;
+  if (!written && failure_.empty())
+    failure_ = "the trace " + path_ + " could not be written in full: " + std::strerror(errno);
 }
 
 std::string compactJson(const json_t* value) {

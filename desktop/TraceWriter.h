@@ -25,11 +25,15 @@ class TraceWriter : public engine::TraceSink {
   void record(const std::string& kind, const std::vector<engine::TraceField>& fields) override;
   // One event whose fields are the members of the object; takes the reference.
   void recordObject(const std::string& kind, json_t* fields);
+  // Why an event could not be written (a full disk...); empty while every one was.
+  const std::string& failure() const { return failure_; }
 
  private:
-  explicit TraceWriter(FILE* file);
+  TraceWriter(FILE* file, std::string path);
 
   FILE* file_;
+  std::string path_;
+  std::string failure_;
   engine::TraceSink* previous_;
 };
 

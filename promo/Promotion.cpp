@@ -1,11 +1,12 @@
 #include "promo/Promotion.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "common/StoredKeys.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
-#include "engine/render/Image.h"
+#include "engine/render/PngSize.h"
 #include "promo/PromotionServer.h"
 
 namespace {
@@ -14,6 +15,35 @@ constexpr const char* kExitBatch = "exitLoader";
 constexpr const char* kPromotionBatch = "promotionLoader";
 constexpr const char* kThumbBatch = "thumbLoader";
 constexpr std::size_t kMaxImageBytes = 4 << 20;
+// A few times what each panel shows (a 520 x 720 house ad, sheets of 2 x 2 icons of 200 and of
+// 120 pixels): a small file can announce gigabytes of pixels.
+constexpr engine::PixelSize kLargestAdImage{2048, 2048};
+constexpr engine::PixelSize kLargestSheet{1024, 1024};
+
+engine::PixelSize largestImageOf(const std::string& batchId) {
+  return batchId == kPromotionBatch ? kLargestAdImage : kLargestSheet;
+}
+
+// Checked by its header alone, so that no frame waits for a decoder; the panels decode it
+// when they show it.
+bool isShowableImage(const std::string& path, const std::string& url, const std::string& batchId) {
+  const std::optional<engine::PixelSize> size = engine::readPngSize(path);
+  const engine::PixelSize largest = largestImageOf(batchId);
+  if (!size) {
+    engine::logMessage(engine::LogPriority::Warn, "promo",
+                       "%s from %s is not an image; left incomplete", path.c_str(), url.c_str());
+    return false;
+  }
+  if (size->width > largest.width || size->height > largest.height) {
+    engine::logMessage(engine::LogPriority::Warn, "promo",
+                       "%s from %s is %d x %d pixels, more than the %d x %d it may have; left "
+                       "incomplete",
+                       path.c_str(), url.c_str(), size->width, size->height, largest.width,
+                       largest.height);
+    return false;
+  }
+  return true;
+}
 
 bool answered(const engine::HttpResponse& response) {
   if (response.ok()) return true;
@@ -168,12 +198,8 @@ void Promotion::downloadImageFromUrl(const std::vector<std::string>& urls,
 void Promotion::successCallback(const std::string& url, const std::string& storagePath,
                                 const std::string& id) {
   ++reportCount;
-  // A server can answer 200 with anything; only a picture the engine can show counts.
-  engine::Image image;
-  if (!engine::decodeImageFile(storagePath, image)) {
-    engine::logMessage(engine::LogPriority::Warn, "promo",
-                       "%s from %s is not an image; left incomplete", storagePath.c_str(),
-                       url.c_str());
+  // A server can answer 200 with anything; only a picture the panels can show counts.
+  if (!isShowableImage(storagePath, url, id)) {
     std::error_code ignored;
     std::filesystem::remove(storagePath, ignored);
     return;

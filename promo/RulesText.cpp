@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "common/StoredKeys.h"
+#include "promo/InterstitialSeconds.h"
 
 namespace {
 
@@ -77,6 +78,6 @@ RulesText RulesText::parse(std::string_view text) {
 
 void RulesText::storeInterstitialTimings() const {
   StoredKeys::kUseCase.write(useCaseValue);
-  StoredKeys::kLoad.write(loadValue);
-  StoredKeys::kShow.write(showValue);
+  StoredKeys::kLoad.write(heldInterstitialSeconds(loadValue));
+  StoredKeys::kShow.write(heldInterstitialSeconds(showValue));
 }

@@ -27,7 +27,8 @@ struct RulesText {
   // rules.
   static bool isAbsent(std::string_view text);
   static RulesText parse(std::string_view text);
-  // Fields 2 to 4 become the interstitial's "useCase", "load" and "show" settings.
+  // Fields 2 to 4 become the interstitial's "useCase", "load" and "show" settings, the two
+  // times held to 0 to 60 s.
   void storeInterstitialTimings() const;
   // Like strtol in base 10 on the leading part: no digits gives 0.
   static int leadingInteger(std::string_view text);

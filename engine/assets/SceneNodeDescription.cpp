@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 using Type = SceneNodeDescription::Type;
+// Beyond any screen's height; rasterizing a glyph of 20000 points takes gigabytes.
+constexpr double kLargestFontSize = 1000;
 
 struct TypeName {
   const char* name;
@@ -106,10 +108,10 @@ SceneNodeDescription SceneNodeDescription::read(const json_t* object, const std:
   description.text = fields.text("text");
   description.font = fields.text("font");
   const double fontSize = fields.number("fontSize", description.fontSize);
-  if (fontSize > 0) {
+  if (fontSize > 0 && fontSize <= kLargestFontSize) {
     description.fontSize = static_cast<float>(fontSize);
   } else {
-    fields.reportInvalid("fontSize", "a positive number");
+    fields.reportInvalid("fontSize", "a size from 0 to 1000 points");
   }
   description.alignment = readAlignment(fields);
   description.particleFile = fields.text("particle");

@@ -49,6 +49,8 @@ constexpr std::pair<const char*, Ease> kEases[] = {
 // Snapped frames land exactly on whole numbers; the margin only absorbs key frames given
 // as decimals.
 constexpr double kFrameEpsilon = 1e-9;
+// Hours at any editor's frame rate; a key beyond it is damage, and frames become ints.
+constexpr double kLatestFrame = 1000000;
 
 Ease readEase(const SceneFileFields& fields) {
   const std::string name = fields.text("ease", "linear");
@@ -119,8 +121,8 @@ std::optional<TimelineTrack> TimelineTrack::read(const json_t* object,
                                       fields.owner() + " key " + std::to_string(index));
       Key parsed;
       parsed.frame = keyFields.number("frame", NAN);
-      if (!(parsed.frame >= 0)) {
-        keyFields.report("needs a frame of 0 or more; skipped");
+      if (!(parsed.frame >= 0 && parsed.frame <= kLatestFrame)) {
+        keyFields.report("needs a frame from 0 to 1000000; skipped");
         continue;
       }
       if (const char* expected =

@@ -25,7 +25,8 @@ class Texture : public Ref {
   int height() const { return height_; }
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const std::string& key() const { return key_; }
-  // Uploads on first use on each device; 0 when there is nothing to draw.
+  // Uploads on first use on each device; 0 when there is nothing to draw. An upload the device
+  // refuses is not tried again on it, and lets the pixels go.
   RenderDevice::TextureId deviceTexture(RenderDevice& device);
 
  private:

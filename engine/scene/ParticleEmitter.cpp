@@ -56,9 +56,11 @@ void ParticleEmitter::step(float dt, Vec2 origin) {
   if (config_.emissionRate > 0) {
     // Kept as a time rather than a count, so that a new rate applies from the next emission.
     const double interval = 1.0 / config_.emissionRate;
-    while (nextEmission_ < emitEnd - kTimeMargin) {
-      if (count_ == particles_.size()) {
-        // While full, the emissions due are skipped rather than saved up for a rush later.
+    // At most one try per place in the pool: particles that die as they are born never fill
+    // it, and a rate beyond the clock's resolution never moves the next emission on.
+    for (size_t tries = 0; nextEmission_ < emitEnd - kTimeMargin; ++tries) {
+      if (count_ == particles_.size() || tries == particles_.size()) {
+        // The emissions still due are skipped rather than saved up for a rush later.
         const double due = std::ceil((emitEnd - kTimeMargin - nextEmission_) / interval);
         nextEmission_ += std::max(due, 1.0) * interval;
         break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/assets/PropertyList.h"
@@ -17,6 +18,17 @@ constexpr int kGlOne = 1;
 constexpr int kGlZero = 0;
 constexpr int kGlSourceAlpha = 770;
 constexpr int kGlOneMinusSourceAlpha = 771;
+// GL blend factors are small enums; anything else in a file names none of them.
+constexpr double kLargestBlendFactor = 0xffff;
+constexpr int kUnknownBlendFactor = -1;
+
+bool fitsAFloat(double value) {
+  return std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+int blendFactor(double value) {
+  return value >= 0 && value <= kLargestBlendFactor ? static_cast<int>(value) : kUnknownBlendFactor;
+}
 
 // Our textures carry straight alpha, so the editors' premultiplied pair (one, one minus
 // source alpha) is ordinary alpha blending here.
@@ -37,8 +49,10 @@ BlendMode blendFor(int source, int destination, const std::string& fileName) {
 
 ParticleEmitterConfig ParticleEmitterConfig::fromPropertyList(const PropertyList& plist,
                                                               const std::string& fileName) {
+  // A number no float can hold is damage, and reads as a missing one.
   const auto number = [&plist](const char* key, float fallback = 0) {
-    return static_cast<float>(plist[key].asNumber(fallback));
+    const double value = plist[key].asNumber(fallback);
+    return fitsAFloat(value) ? static_cast<float>(value) : fallback;
   };
   const auto range = [&](const char* key, const char* varianceKey, float fallback = 0) {
     return Range{number(key, fallback), number(varianceKey)};
@@ -90,9 +104,9 @@ ParticleEmitterConfig ParticleEmitterConfig::fromPropertyList(const PropertyList
   config.startRadius = range("maxRadius", "maxRadiusVariance");
   config.endRadius = range("minRadius", "minRadiusVariance");
   config.rotatePerSecond = range("rotatePerSecond", "rotatePerSecondVariance");
-  config.blend =
-      blendFor(static_cast<int>(number("blendFuncSource", kGlSourceAlpha)),
-               static_cast<int>(number("blendFuncDestination", kGlOneMinusSourceAlpha)), fileName);
+  config.blend = blendFor(
+      blendFactor(plist["blendFuncSource"].asNumber(kGlSourceAlpha)),
+      blendFactor(plist["blendFuncDestination"].asNumber(kGlOneMinusSourceAlpha)), fileName);
   config.textureFileName = plist["textureFileName"].asString();
   config.hasEmbeddedImage = !plist["textureImageData"].asString().empty();
   return config;

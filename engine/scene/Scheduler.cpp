@@ -8,12 +8,22 @@
 namespace engine {
 
 Scheduler::Timer* Scheduler::find(const std::string& key, const void* target, bool isUpdate) {
-  for (Timer* timer : timers_) {
-    if (!timer->removed && timer->target == target && timer->isUpdate == isUpdate &&
-        (isUpdate || timer->key == key))
+  for (Timer* timer : timersOf(target)) {
+    if (!timer->removed && timer->isUpdate == isUpdate && (isUpdate || timer->key == key))
       return timer;
   }
   return nullptr;
+}
+
+void Scheduler::add(Timer* timer) {
+  timers_.push_back(timer);
+  timersByTarget_[timer->target].push_back(timer);
+}
+
+const std::vector<Scheduler::Timer*>& Scheduler::timersOf(const void* target) const {
+  static const std::vector<Timer*> kNone;
+  const auto it = timersByTarget_.find(target);
+  return it == timersByTarget_.end() ? kNone : it->second;
 }
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat,
@@ -29,8 +39,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     return;
   }
   paused = paused || isTargetPaused(target);
-  timers_.push_back(
-      new Timer{std::move(callback), target, key, interval, delay, repeat, 0, 0, paused, false});
+  add(new Timer{std::move(callback), target, key, interval, delay, repeat, 0, 0, paused, false});
 }
 
 void Scheduler::scheduleUpdate(Callback callback, const void* target, bool paused) {
@@ -39,8 +48,7 @@ void Scheduler::scheduleUpdate(Callback callback, const void* target, bool pause
     return;
   }
   paused = paused || isTargetPaused(target);
-  timers_.push_back(
-      new Timer{std::move(callback), target, {}, 0, 0, kRepeatForever, 0, 0, paused, true});
+  add(new Timer{std::move(callback), target, {}, 0, 0, kRepeatForever, 0, 0, paused, true});
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
@@ -52,10 +60,8 @@ void Scheduler::unscheduleUpdate(const void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-  for (Timer* timer : timers_) {
-    if (timer->target == target) timer->removed = true;
-  }
-  std::erase(pausedTargets_, target);
+  for (Timer* timer : timersOf(target)) timer->removed = true;
+  pausedTargets_.erase(target);
 }
 
 void Scheduler::unscheduleAll() {
@@ -68,21 +74,17 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-  if (!isTargetPaused(target)) pausedTargets_.push_back(target);
-  for (Timer* timer : timers_) {
-    if (timer->target == target) timer->paused = true;
-  }
+  pausedTargets_.insert(target);
+  for (Timer* timer : timersOf(target)) timer->paused = true;
 }
 
 void Scheduler::resumeTarget(const void* target) {
-  std::erase(pausedTargets_, target);
-  for (Timer* timer : timers_) {
-    if (timer->target == target) timer->paused = false;
-  }
+  pausedTargets_.erase(target);
+  for (Timer* timer : timersOf(target)) timer->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-  return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+  return pausedTargets_.contains(target);
 }
 
 void Scheduler::update(double dt) {
@@ -115,8 +117,11 @@ void Scheduler::update(double dt) {
     }
   }
   updating_ = false;
-  std::erase_if(timers_, [](Timer* timer) {
+  std::erase_if(timers_, [this](Timer* timer) {
     if (!timer->removed) return false;
+    const auto own = timersByTarget_.find(timer->target);
+    std::erase(own->second, timer);
+    if (own->second.empty()) timersByTarget_.erase(own);
     delete timer;
     return true;
   });

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -43,9 +45,17 @@ class Scheduler {
     bool removed = false;
   };
   Timer* find(const std::string& key, const void* target, bool isUpdate);
+  void add(Timer* timer);
+  // The target's timers, or none.
+  const std::vector<Timer*>& timersOf(const void* target) const;
 
+  // In the order they fire.
   std::vector<Timer*> timers_;
-  std::vector<const void*> pausedTargets_;
+  // The same timers by target: every node that leaves the tree looks up its own, and a big tree
+  // of nodes with updates (particles) leaves at once.
+  std::unordered_map<const void*, std::vector<Timer*>> timersByTarget_;
+  // A set: every node that leaves the tree pauses itself, and a big tree leaves at once.
+  std::unordered_set<const void*> pausedTargets_;
   bool updating_ = false;
 };
 

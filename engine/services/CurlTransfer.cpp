@@ -1,10 +1,12 @@
 #include "engine/services/CurlTransfer.h"
 
+#include "engine/services/RedirectProtocols.h"
+
 namespace engine {
 
 namespace {
 constexpr long kMaxRedirects = 5;
-// Only the web: a redirect must not reach local files or other schemes.
+// Only the web: no local files or other schemes, for the request and its redirects.
 constexpr const char* kAllowedProtocols = "http,https";
 }  // namespace
 
@@ -15,7 +17,7 @@ CurlTransfer::CurlTransfer(const std::string& url, int connectTimeoutSeconds,
       completion_(std::move(completion)) {
   if (!handle_) return;
   setOption(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-  setOption(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+  setOption(CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(url));
   setOption(CURLOPT_URL, url.c_str());
   setOption(CURLOPT_NOSIGNAL, 1L);
   setOption(CURLOPT_FOLLOWLOCATION, 1L);

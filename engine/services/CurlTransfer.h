@@ -19,8 +19,9 @@ struct TransferOutcome {
   std::string error;
 };
 
-// One GET on its own easy handle: http and https only, at most five redirects, the limits
-// enforced while bytes arrive. Created on any thread, then driven by the CurlWorker alone.
+// One GET on its own easy handle: http and https only, at most five redirects (none from https
+// to http), the limits enforced while bytes arrive. Created on any thread, then driven by the
+// CurlWorker alone.
 class CurlTransfer {
  public:
   // Runs on the worker thread.

@@ -58,6 +58,20 @@ int bindValue(sqlite3_stmt* statement, int parameter, const StoredValue& value) 
                              SQLITE_UTF8);
 }
 
+// The file as an SQLite URI that opens it without locks, as a file that nothing changes.
+std::string immutableFileUri(const std::string& path) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += {'%', kHex[(c >> 4) & 0xf], kHex[c & 0xf]};
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 KeyValueDatabase::~KeyValueDatabase() {
@@ -69,6 +83,8 @@ KeyValueDatabase::Status KeyValueDatabase::open(const std::string& path) {
   int result = sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                nullptr);
   if (result != SQLITE_OK) return fail(result);
+  // SQLite falls back to reading a file it may not write; the settings in it still count.
+  if (sqlite3_db_readonly(database_, "main") == 1) return openForReading(path);
   sqlite3_busy_timeout(database_, kBusyTimeoutMilliseconds);
   // A full sync of the log on every commit is what makes a write survive a power cut.
   for (const char* setting : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
@@ -76,17 +92,7 @@ KeyValueDatabase::Status KeyValueDatabase::open(const std::string& path) {
     if (result != SQLITE_OK) return fail(result);
   }
 
-  sqlite3_stmt* check = nullptr;
-  result = sqlite3_prepare_v2(database_, "PRAGMA integrity_check", -1, &check, nullptr);
-  if (result == SQLITE_OK) result = sqlite3_step(check);
-  const std::string verdict = result == SQLITE_ROW ? columnText(check, 0) : std::string();
-  sqlite3_finalize(check);
-  if (result != SQLITE_ROW) return fail(result);
-  if (verdict != "ok") {
-    close();
-    error_ = "integrity check: " + verdict;
-    return Status::Damaged;
-  }
+  if (const Status integrity = checkIntegrity(); integrity != Status::Ok) return integrity;
 
   result = sqlite3_exec(database_,
                         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
@@ -97,6 +103,35 @@ KeyValueDatabase::Status KeyValueDatabase::open(const std::string& path) {
                               "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)",
                               -1, SQLITE_PREPARE_PERSISTENT, &writeStatement_, nullptr);
   if (result != SQLITE_OK) return fail(result);
+  return Status::Ok;
+}
+
+KeyValueDatabase::Status KeyValueDatabase::openForReading(const std::string& path) {
+  // Plainly first, which also reads a write-ahead log left behind; where not even SQLite's
+  // shared-memory file can be made (a read-only folder), as a file nothing changes.
+  Status status = Status::Failed;
+  for (const std::string& name : {path, immutableFileUri(path)}) {
+    close();
+    const int result =
+        sqlite3_open_v2(name.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    status = result == SQLITE_OK ? checkIntegrity() : fail(result);
+    if (status == Status::Ok) return Status::ReadOnly;
+  }
+  return status;
+}
+
+KeyValueDatabase::Status KeyValueDatabase::checkIntegrity() {
+  sqlite3_stmt* check = nullptr;
+  int result = sqlite3_prepare_v2(database_, "PRAGMA integrity_check", -1, &check, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_step(check);
+  const std::string verdict = result == SQLITE_ROW ? columnText(check, 0) : std::string();
+  sqlite3_finalize(check);
+  if (result != SQLITE_ROW) return fail(result);
+  if (verdict != "ok") {
+    close();
+    error_ = "integrity check: " + verdict;
+    return Status::Damaged;
+  }
   return Status::Ok;
 }
 

@@ -16,15 +16,17 @@ namespace engine {
 class KeyValueDatabase {
  public:
   // Damaged: the file is no database or fails its checks. Failed: anything else (no such
-  // folder, disk full...); the file may be fine.
-  enum class Status { Ok, Damaged, Failed };
+  // folder, disk full...); the file may be fine. ReadOnly (from open): the file can be read but
+  // not written, as a backup restored read-only.
+  enum class Status { Ok, ReadOnly, Damaged, Failed };
 
   KeyValueDatabase() = default;
   ~KeyValueDatabase();
   KeyValueDatabase(const KeyValueDatabase&) = delete;
   KeyValueDatabase& operator=(const KeyValueDatabase&) = delete;
 
-  // Opens the file (creating it) and checks its integrity; anything but Ok leaves it closed.
+  // Opens the file (creating it) and checks its integrity; anything but Ok or ReadOnly leaves it
+  // closed. Open for reading only, it takes no writes.
   Status open(const std::string& path);
   void close();
   bool isOpen() const { return database_ != nullptr; }
@@ -37,6 +39,8 @@ class KeyValueDatabase {
   const std::string& error() const { return error_; }
 
  private:
+  Status openForReading(const std::string& path);
+  Status checkIntegrity();
   // Closes and tells what the SQLite result code means for the file.
   Status fail(int result);
 

@@ -116,11 +116,21 @@ void KeyValueStore::ensureOpen() {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(openedPath_).parent_path(), ignored);
   std::vector<StoredValue> loaded;
-  KeyValueDatabase::Status status = database_.open(openedPath_);
-  if (status == KeyValueDatabase::Status::Ok) status = database_.readAll(loaded);
+  const KeyValueDatabase::Status opened = database_.open(openedPath_);
+  KeyValueDatabase::Status status = opened;
+  if (opened == KeyValueDatabase::Status::Ok || opened == KeyValueDatabase::Status::ReadOnly)
+    status = database_.readAll(loaded);
+  if (status == KeyValueDatabase::Status::Ok) status = opened;
   switch (status) {
     case KeyValueDatabase::Status::Ok:
+    case KeyValueDatabase::Status::ReadOnly:
       for (StoredValue& value : loaded) values_.insert_or_assign(value.key(), std::move(value));
+      if (status == KeyValueDatabase::Status::Ok) return;
+      database_.close();
+      logMessage(LogPriority::Warn, "store",
+                 "%s cannot be written: its settings are read, but changes are not kept after "
+                 "the game ends",
+                 openedPath_.c_str());
       return;
     case KeyValueDatabase::Status::Damaged:
       startFresh(database_.error());
@@ -151,6 +161,7 @@ void KeyValueStore::write(StoredValue value) {
     case KeyValueDatabase::Status::Damaged:
       startFresh(database_.error());
       return;
+    case KeyValueDatabase::Status::ReadOnly:
     case KeyValueDatabase::Status::Failed:
       logMessage(LogPriority::Error, "store", "cannot save %s: %s", key.c_str(),
                  database_.error().c_str());

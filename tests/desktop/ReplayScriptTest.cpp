@@ -67,6 +67,8 @@ TEST(ReplayScriptTest, ABadLineIsNamedByItsNumber) {
       {"drag 1 2 3 4 -0.5", "line 2: expected 'drag X1 Y1 X2 Y2 [S]'"},
       {"key home", "line 2: expected 'key back'"},
       {"shot", "line 2: expected 'shot FILE.png'"},
+      {"shot ../x.png", "line 2: shot ../x.png leaves the writable folder"},
+      {"shot a/../../x.png", "line 2: shot a/../../x.png leaves the writable folder"},
       {"store now", "line 2: expected 'store'"},
       {"quit 1", "line 2: expected 'quit'"},
       {"platform", "line 2: expected 'platform JSON'"},
@@ -88,6 +90,8 @@ TEST(ReplayScriptTest, LoadNamesTheFileInItsErrors) {
   EXPECT_EQ(error, path + ": line 2: expected 'wait S'");
   EXPECT_FALSE(script.load(folder.path() + "missing.txt", error));
   EXPECT_EQ(error, folder.path() + "missing.txt: cannot read the script");
+  EXPECT_FALSE(script.load(folder.path(), error));
+  EXPECT_EQ(error, folder.path() + ": cannot read the script");
   EXPECT_TRUE(script.load(folder.write("empty.txt", ""), error));
   EXPECT_TRUE(script.commands().empty());
 }

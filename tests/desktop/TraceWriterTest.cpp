@@ -56,5 +56,16 @@ TEST_F(TraceWriterTest, IsTheTraceSinkWhileItLivesAndRefusesAFileItCannotWrite) 
   EXPECT_NE(error.find("cannot write the trace"), std::string::npos);
 }
 
+TEST_F(TraceWriterTest, TellsWhenAnEventCouldNotBeWritten) {
+  std::string error;
+  auto trace = TraceWriter::open(folder.path() + "trace.jsonl", error);
+  trace->record("log", {});
+  EXPECT_EQ(trace->failure(), "");
+  auto full = TraceWriter::open("/dev/full", error);
+  ASSERT_TRUE(full);
+  full->record("log", {});
+  EXPECT_NE(full->failure().find("/dev/full"), std::string::npos) << full->failure();
+}
+
 }  // namespace
 }  // namespace runner

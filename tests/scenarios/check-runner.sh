@@ -2,7 +2,8 @@
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
-#        banner-report | promotion | promotion-offline | getting-ready
+#        banner-report | promotion | promotion-offline | getting-ready | script-folder |
+#        shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -158,6 +159,28 @@ getting-ready)
     --data-dir data >again-out.txt 2>again-err.txt || fail "second entry exit status $?"
   expect_line again-out.txt '"kCap":0'
   expect_line again-out.txt '"kUpper":0'
+  ;;
+script-folder)
+  "$game" --headless --script "$work" --data-dir data >out.txt 2>err.txt
+  status=$?
+  [ $status -eq 2 ] || fail "exit status $status, not 2"
+  expect_line err.txt 'cannot read the script'
+  ;;
+shot-outside)
+  printf 'wait 0.1\nshot ../outside.png\n' >shot.txt
+  "$game" --headless --script shot.txt --promo-base none --data-dir data >out.txt 2>err.txt
+  status=$?
+  [ $status -eq 2 ] || fail "exit status $status, not 2"
+  expect_line err.txt 'shot.txt: line 2: shot ../outside.png leaves the writable folder'
+  [ -e outside.png ] && fail "a shot was written outside the writable folder"
+  ;;
+trace-full)
+  # A trace that stops being written (a full disk) fails the run and says so.
+  "$game" --headless --frames 10 --promo-base none --trace /dev/full --data-dir data \
+    >out.txt 2>err.txt
+  status=$?
+  [ $status -ne 0 ] || fail "exit status 0"
+  expect_line err.txt 'the trace /dev/full'
   ;;
 *)
   fail "unknown check $check"

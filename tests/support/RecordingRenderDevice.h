@@ -21,6 +21,7 @@ class RecordingRenderDevice : public RenderDevice {
 
   TextureId createTexture(const Image& image) override {
     uploadedSizes.push_back({static_cast<float>(image.width), static_cast<float>(image.height)});
+    if (largestSide > 0 && (image.width > largestSide || image.height > largestSide)) return 0;
     return ++lastId_;
   }
   TextureId createTargetTexture(int, int) override { return ++lastId_; }
@@ -38,7 +39,10 @@ class RecordingRenderDevice : public RenderDevice {
   Size outputSize() const override { return output_; }
 
   std::vector<Draw> draws;
+  // Every upload tried, refused ones included.
   std::vector<Size> uploadedSizes;
+  // Uploads with a longer side fail, as beyond a GPU's texture limit; 0 for no limit.
+  int largestSide = 0;
   std::vector<TextureId> destroyed;
   int clears = 0;
   int presents = 0;

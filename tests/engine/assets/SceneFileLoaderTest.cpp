@@ -143,5 +143,18 @@ TEST_F(SceneFileLoaderTest, AMissingOrMalformedFileGivesNullAndOneLogLine) {
   }
 }
 
+// A glyph of 20000 points is gigabytes of pixels; no screen shows more than a few hundred.
+TEST_F(SceneFileLoaderTest, AFontSizeBeyondAnyScreenIsTheDefault) {
+  assets.write("huge.csb", R"({"format": "scene-file/1", "root": {"name": "board", "children": [
+    {"type": "text", "name": "huge", "text": "W", "font": "font.ttf", "fontSize": 20000},
+    {"type": "text", "name": "large", "text": "W", "font": "font.ttf", "fontSize": 1000}]}})");
+  LogRecorder log;
+  Node* board = SceneFileLoader::createNode("huge.csb");
+  ASSERT_NE(board, nullptr);
+  EXPECT_FLOAT_EQ(dynamic_cast<Label*>(board->childByName("huge"))->fontSize(), 24);
+  EXPECT_FLOAT_EQ(dynamic_cast<Label*>(board->childByName("large"))->fontSize(), 1000);
+  EXPECT_TRUE(log.contains("'fontSize' is not a size from 0 to 1000 points"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -84,6 +84,28 @@ TEST_F(TextureCacheTest, ANewDeviceGetsFilePicturesFromTheirFileAndOthersFromMem
   EXPECT_EQ(second.uploadedSizes, (std::vector<Size>{{5, 4}, {1, 1}}));
 }
 
+// Beyond the device's texture limit, a picture is a missing one: tried once, its pixels let go.
+TEST_F(TextureCacheTest, AnUploadThatFailsIsNotTriedAgainAndKeepsNoPixels) {
+  Texture* fromFile = cache.addImage("three.png");
+  Image made;
+  made.width = made.height = 2;
+  made.rgba.assign(16, 90);
+  Texture* inMemory = cache.addImage(made, "made");
+  RecordingRenderDevice small;
+  small.largestSide = 1;
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(fromFile->deviceTexture(small), 0u);
+    EXPECT_EQ(inMemory->deviceTexture(small), 0u);
+  }
+  EXPECT_EQ(small.uploadedSizes, (std::vector<Size>{{3, 2}, {2, 2}}));
+
+  // A file can give its picture again; memory that was let go cannot.
+  RecordingRenderDevice large;
+  EXPECT_NE(fromFile->deviceTexture(large), 0u);
+  EXPECT_EQ(inMemory->deviceTexture(large), 0u);
+  EXPECT_EQ(large.uploadedSizes, (std::vector<Size>{{3, 2}}));
+}
+
 TEST_F(TextureCacheTest, AnUndecodableFileIsReportedOnceAndLeavesTheSpriteEmpty) {
   LogRecorder log;
   Sprite* first = Sprite::create("broken.png");

@@ -214,5 +214,17 @@ TEST_F(TimelineTest, AMissingNodeOrAnimationIsOneLogLine) {
   EXPECT_FLOAT_EQ(arm->rotation(), 4);
 }
 
+// No int holds a frame of 4e10; a key that far is damage, not an animation.
+TEST_F(TimelineTest, AKeyBeyondAnyFrameIsSkipped) {
+  assets.write("far.csb", R"({"format": "scene-file/1", "root": {"name": "far"},
+    "timeline": {"tracks": [{"node": "", "property": "rotation", "keys": [
+      {"frame": 0, "value": 0}, {"frame": 20, "value": 20}, {"frame": 4e10, "value": 40}]}]}})");
+  LogRecorder log;
+  ASSERT_TRUE(load("far.csb"));
+  Timeline* timeline = runTimeline();
+  EXPECT_TRUE(log.contains("key 2: needs a frame from 0 to 1000000; skipped"));
+  EXPECT_EQ(timeline->endFrame(), 20);
+}
+
 }  // namespace
 }  // namespace engine

@@ -269,18 +269,55 @@ TEST_F(ParticleSystemTest, AutoRemovalTakesAFinishedSystemOutOfTheTree) {
 
 TEST_F(ParticleSystemTest, BlendFactorsMapToTheRendererModes) {
   const struct {
-    int source, destination;
+    const char* source;
+    const char* destination;
     BlendMode mode;
-  } cases[] = {{770, 771, BlendMode::Alpha},  {1, 771, BlendMode::Alpha},
-               {770, 1, BlendMode::Additive}, {1, 1, BlendMode::Additive},
-               {1, 0, BlendMode::Opaque},     {774, 0, BlendMode::Alpha}};
+  } cases[] = {{"770", "771", BlendMode::Alpha},  {"1", "771", BlendMode::Alpha},
+               {"770", "1", BlendMode::Additive}, {"1", "1", BlendMode::Additive},
+               {"1", "0", BlendMode::Opaque},     {"774", "0", BlendMode::Alpha},
+               {"1e20", "1", BlendMode::Alpha},   {"1", "inf", BlendMode::Alpha},
+               {"-1e20", "nan", BlendMode::Alpha}};
   for (const auto& c : cases) {
     const PropertyList plist = PropertyList::fromText(
-        "<plist><dict><key>blendFuncSource</key><integer>" + std::to_string(c.source) +
-        "</integer><key>blendFuncDestination</key><integer>" + std::to_string(c.destination) +
-        "</integer></dict></plist>");
+        std::string("<plist><dict><key>blendFuncSource</key><real>") + c.source +
+        "</real><key>blendFuncDestination</key><real>" + c.destination + "</real></dict></plist>");
     EXPECT_EQ(ParticleEmitterConfig::fromPropertyList(plist, "blend.plist").blend, c.mode)
         << c.source << "/" << c.destination;
+  }
+}
+
+TEST_F(ParticleSystemTest, NumbersBeyondAFloatReadAsMissing) {
+  const PropertyList plist = PropertyList::fromText(
+      "<plist><dict><key>speed</key><real>1e300</real><key>gravityx</key><real>-1e300</real>"
+      "<key>duration</key><real>inf</real><key>emissionRate</key><real>nan</real>"
+      "<key>particleLifespan</key><real>2</real><key>maxParticles</key><real>1e300</real>"
+      "</dict></plist>");
+  const ParticleEmitterConfig config = ParticleEmitterConfig::fromPropertyList(plist, "far.plist");
+  EXPECT_EQ(config.speed.value, 0);
+  EXPECT_EQ(config.gravity.x, 0);
+  EXPECT_EQ(config.duration, -1);
+  EXPECT_EQ(config.emissionRate, 0);
+  EXPECT_EQ(config.maxParticles, 10000);
+}
+
+// A rate no frame can keep up with, for particles that die as they are born: the frame still
+// ends, and the work it does is bounded by the pool.
+TEST_F(ParticleSystemTest, AnEmissionRateBeyondReachEndsTheFrame) {
+  TemporaryDirectory data;
+  FileSystem::instance().setDefaultRoot(data.path());
+  for (const char* life : {"0", "1"}) {
+    data.write("flood.plist",
+               std::string("<plist><dict><key>maxParticles</key><integer>50</integer>"
+                           "<key>emissionRate</key><real>1e30</real>"
+                           "<key>particleLifespan</key><real>") +
+                   life + "</real></dict></plist>");
+    FileSystem::instance().purgeCache();
+    ParticleSystem* flood = ParticleSystem::create("flood.plist");
+    ASSERT_NE(flood, nullptr);
+    runScene()->addChild(flood);
+    stepFrames(3);
+    EXPECT_EQ(flood->particleCount(), life[0] == '0' ? 0u : 50u);
+    flood->removeFromParent();
   }
 }
 

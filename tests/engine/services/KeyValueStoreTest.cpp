@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -333,6 +334,38 @@ TEST_F(KeyValueStoreTest, WhereNoFileCanBeWrittenTheValuesLiveInMemory) {
   EXPECT_EQ(trace.ofKind("store").size(), 2u);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("kept in memory")) << log.lines()[0].text;
+}
+
+// As a settings file restored read-only into a folder that cannot be written either. Checked in
+// a child that is not root (who could write anyway), and so by its exit status.
+TEST_F(KeyValueStoreTest, AReadOnlyFileIsReadAndChangesLastOnlyForTheRun) {
+  store.setIntForKey("totalCoins", 35);
+  store.setStringForKey("kCap", "chef");
+  store.close();
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+    LogRecorder log;
+    KeyValueStore readOnly;
+    readOnly.setFilePath(path);
+    const bool read =
+        readOnly.intForKey("totalCoins", 20) == 35 && readOnly.stringForKey("kCap", "") == "chef";
+    readOnly.setIntForKey("totalCoins", 40);
+    const bool kept = readOnly.intForKey("totalCoins", 20) == 40;
+    const bool saidOnce = log.lines().size() == 1 && log.contains("changes are not kept");
+    _exit(read ? (kept ? (saidOnce ? 0 : 2) : 1) : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  chmod(folder.path().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  // 4: not read; 1: a change not kept for the run; 2: not said once; 3: cannot leave root.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(nextRun()->intForKey("totalCoins", 20), 35);
 }
 
 }  // namespace

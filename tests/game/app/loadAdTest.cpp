@@ -133,6 +133,37 @@ TEST_F(LoadAdTest, AnAnswerClosesAtOnceAndStopsTheTimedClose) {
   EXPECT_EQ(sent("showAd"), 0);
 }
 
+// Stored timings come from the remote rules, so they may hold anything; the overlay keeps to
+// 0 to 60 s whatever they say.
+struct HeldTimingCase {
+  int load;
+  int show;
+  double showRequestAt;
+  double closedAt;
+};
+
+class LoadAdHeldTiming : public LoadAdTest, public testing::WithParamInterface<HeldTimingCase> {};
+
+TEST_P(LoadAdHeldTiming, RequestsAndClosesWithinAMinute) {
+  const HeldTimingCase timing = GetParam();
+  StoredKeys::kLoad.write(timing.load);
+  StoredKeys::kShow.write(timing.show);
+  StepLikeScene* scene = open();
+  stepTo(timing.showRequestAt - 0.1);
+  EXPECT_EQ(sent("loadAdMobInterstitial"), 0);
+  stepTo(timing.showRequestAt + 0.1);
+  EXPECT_EQ(sent("loadAdMobInterstitial"), 1);
+  stepTo(timing.closedAt - 0.1);
+  EXPECT_NE(scene->overlayBg.get(), nullptr);
+  stepTo(timing.closedAt + 0.3);
+  EXPECT_EQ(scene->overlayBg.get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadAdHeldTiming,
+                         testing::Values(HeldTimingCase{2147483647, 2147483647, 61, 61},
+                                         HeldTimingCase{90, 30, 31, 61},
+                                         HeldTimingCase{-7, -2147483647 - 1, 1, 1}));
+
 TEST_F(LoadAdTest, AnAnswerAfterTheTimedCloseOnlyRefitsTheLayer) {
   StepLikeScene* scene = open();
   stepTo(6.5);

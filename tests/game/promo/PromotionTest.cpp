@@ -37,7 +37,7 @@ struct ServerSetup {
   int textStatus = 200;
   std::string rules = kRules;
   std::string exitRules = kExitRules;
-  enum class Images { Whole, CutShort, NotImages } images = Images::Whole;
+  enum class Images { Whole, CutShort, NotImages, Bombs } images = Images::Whole;
   // The image of this name ("exit", "ad", "new") answers 404.
   std::string missingImage;
 };
@@ -58,6 +58,7 @@ class PromotionFetch : public GameHarness {
     image.rgba.assign(240 * 240 * 4, 200);
     ASSERT_TRUE(engine::encodePngFile(image, folder.path() + "source.png"));
     png = readFile(folder.path() + "source.png");
+    bomb = readFile(TEST_FIXTURES_DIR "/images/bomb.png");
     fs::remove(folder.path() + "source.png");
     resetLikeTheSplash();
   }
@@ -104,6 +105,8 @@ class PromotionFetch : public GameHarness {
                                             });
             } else if (setup.images == ServerSetup::Images::NotImages) {
               response.set_content("<html>gone</html>", "image/png");
+            } else if (setup.images == ServerSetup::Images::Bombs) {
+              response.set_content(bomb, "image/png");
             } else if (name == setup.missingImage) {
               response.status = 404;
             } else {
@@ -152,6 +155,8 @@ class PromotionFetch : public GameHarness {
   std::unique_ptr<engine::LocalHttpServer> server;
   engine::HttpLimits previousLimits;
   std::string png;
+  // 48 KB of PNG announcing 20000 x 20000 pixels.
+  std::string bomb;
   int frames = 0;
 };
 
@@ -275,7 +280,7 @@ TEST_F(PromotionFetch, EmptyBaseFailsAtOnceAndKeepsTheDefaults) {
   EXPECT_TRUE(batchesStarted().empty());
 }
 
-enum class Fault { Status500, NeverAnswers, ImagesCutShort, ImagesDoNotDecode };
+enum class Fault { Status500, NeverAnswers, ImagesCutShort, ImagesDoNotDecode, ImageBombs };
 
 class PromotionFault : public PromotionFetch, public testing::WithParamInterface<Fault> {};
 
@@ -299,6 +304,10 @@ TEST_P(PromotionFault, DefaultsHoldAndNoHalfFileIsComplete) {
       setup.images = ServerSetup::Images::NotImages;
       serve(setup);
       break;
+    case Fault::ImageBombs:
+      setup.images = ServerSetup::Images::Bombs;
+      serve(setup);
+      break;
   }
   fetch();
   EXPECT_GE(frames, 1) << "answered inside callForLinks";
@@ -307,14 +316,23 @@ TEST_P(PromotionFault, DefaultsHoldAndNoHalfFileIsComplete) {
   EXPECT_FALSE(StoredKeys::kDownloadThumbImageComplete.read());
   for (const char* name : {"exitImage.png", "adImage.png", "newImage.png"})
     EXPECT_FALSE(fs::exists(folder.path() + name)) << name;
-  const bool imagesFetched =
-      GetParam() == Fault::ImagesCutShort || GetParam() == Fault::ImagesDoNotDecode;
+  const bool imagesFetched = GetParam() == Fault::ImagesCutShort ||
+                             GetParam() == Fault::ImagesDoNotDecode ||
+                             GetParam() == Fault::ImageBombs;
   EXPECT_EQ(batchesStarted().size(), imagesFetched ? 3u : 0u);
   if (GetParam() == Fault::ImagesDoNotDecode) {
     // The downloads themselves succeeded; the texts stay, only the images count as missing.
     EXPECT_EQ(StoredKeys::kRulesMetaResponce.read(), served(kRules));
     EXPECT_TRUE(log.contains(folder.path() + "exitImage.png from " + server->url("/img/exit.png") +
                              " is not an image; left incomplete"));
+  } else if (GetParam() == Fault::ImageBombs) {
+    // Refused by the header: a decoder never saw the pixels.
+    EXPECT_EQ(StoredKeys::kRulesMetaResponce.read(), served(kRules));
+    EXPECT_TRUE(log.contains(folder.path() + "adImage.png from " + server->url("/img/ad.png") +
+                             " is 20000 x 20000 pixels, more than the 2048 x 2048 it may have"));
+    EXPECT_TRUE(log.contains(folder.path() + "exitImage.png from " + server->url("/img/exit.png") +
+                             " is 20000 x 20000 pixels, more than the 1024 x 1024 it may have"));
+    EXPECT_FALSE(log.contains("cannot decode"));
   } else {
     EXPECT_EQ(StoredKeys::kRulesMetaResponce.read(), "NULL");
     EXPECT_EQ(StoredKeys::kRulesExitMetaResponce.read(), "NULL");
@@ -324,13 +342,14 @@ TEST_P(PromotionFault, DefaultsHoldAndNoHalfFileIsComplete) {
 
 std::string faultName(const testing::TestParamInfo<Fault>& fault) {
   static const char* const kNames[] = {"Status500", "NeverAnswers", "ImagesCutShort",
-                                       "ImagesDoNotDecode"};
+                                       "ImagesDoNotDecode", "ImageBombs"};
   return kNames[static_cast<int>(fault.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, PromotionFault,
                          testing::Values(Fault::Status500, Fault::NeverAnswers,
-                                         Fault::ImagesCutShort, Fault::ImagesDoNotDecode),
+                                         Fault::ImagesCutShort, Fault::ImagesDoNotDecode,
+                                         Fault::ImageBombs),
                          faultName);
 
 }  // namespace

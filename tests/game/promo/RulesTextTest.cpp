@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "common/StoredKeys.h"
+#include "tests/game/support/GameHarness.h"
+
 namespace {
 
 struct RulesCase {
@@ -152,6 +155,15 @@ TEST(RulesTextTest, LeadingIntegerReadsLikeTheBaseTenConversion) {
   for (const IntegerCase& entry : cases) {
     EXPECT_EQ(RulesText::leadingInteger(entry.text), entry.value) << '"' << entry.text << '"';
   }
+}
+
+class RulesTextTimings : public GameHarness {};
+
+TEST_F(RulesTextTimings, AreStoredWithinAMinute) {
+  RulesText::parse("a|b|c=1|load=2147483647|show=-5").storeInterstitialTimings();
+  EXPECT_EQ(StoredKeys::kUseCase.read(), 1);
+  EXPECT_EQ(StoredKeys::kLoad.read(), 60);
+  EXPECT_EQ(StoredKeys::kShow.read(), 0);
 }
 
 TEST(RulesTextTest, NullAndEmptyMeanNoRules) {
