@@ -163,13 +163,16 @@ void balloonMotif(cairo_t* cr, double x, double y, double s) {
   paint::cartoon(cr, palette::kSky, {.outlineWidth = 2.5});
 }
 void flowerMotif(cairo_t* cr, double x, double y, double s) {
-  shape::blob(cr, x, y, s * 0.45, s * 0.45, 5, 0.35);
+  for (int i = 0; i < 5; ++i) {
+    const double a = i * 2 * kPi / 5;
+    shape::ellipse(cr, x + s * 0.24 * std::sin(a), y - s * 0.24 * std::cos(a), s * 0.17, s * 0.17);
+  }
   paint::cartoon(cr, palette::kBubblegum, {.outlineWidth = 2.5});
   shape::ellipse(cr, x, y, s * 0.14, s * 0.14);
   paint::cartoon(cr, palette::kSunshine, {.outlineWidth = 2});
 }
 void cakeMotif(cairo_t* cr, double x, double y, double s) {
-  cake::miniCake(cr, x, y + s * 0.4, s * 0.8, 1, 2, 2);
+  cake::miniCake(cr, x, y + s * 0.42, s, 1, 2, 2);
 }
 void smileMotif(cairo_t* cr, double x, double y, double s) {
   shape::ellipse(cr, x, y, s * 0.42, s * 0.42);
@@ -283,7 +286,7 @@ void card(cairo_t* cr, int n) {
   shape::roundedBox(cr, -34, -26, 60, 50, 4);
   paint::outline(cr, 2.5, look.colour);
   cairo_new_path(cr);
-  look.motif(cr, -4, -2, 34);
+  look.motif(cr, -4, -2, 42);
   cairo_restore(cr);
 }
 
