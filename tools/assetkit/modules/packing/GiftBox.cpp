@@ -12,7 +12,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kLine = 4;
 // The window is wide enough for the cake that the scene drops in at x 343.5, at half size.
-constexpr double kWindowLeft = 262, kWindowRight = 420, kWindowBottom = 214, kWindowTop = 344;
+constexpr double kWindowLeft = 262, kWindowRight = 420, kWindowBottom = 214, kWindowTop = 358;
 constexpr Rgb kCardboard = palette::kCream;
 
 double screenY(double y) {
