@@ -13,7 +13,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kLine = 4;
 // The window is wide enough for the cake that the scene drops in at x 343.5, at half size.
 constexpr double kWindowLeft = 262, kWindowRight = 420, kWindowBottom = 214, kWindowTop = 358;
-constexpr Rgb kCardboard = palette::kCream;
+// A pale pink baker's box, apart from the wooden table and the cream plates of the rack.
+const Rgb kCardboard = palette::kPink.shade(0.55);
 
 double screenY(double y) {
   return kScreenHeight - y;
@@ -56,6 +57,15 @@ void film(cairo_t* cr) {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+// The film and a white frame round the window.
+void windowWithFilm(cairo_t* cr) {
+  film(cr);
+  windowPath(cr);
+  paint::outline(cr, 5, palette::kWhite);
+  paint::outline(cr, 2);
+  cairo_new_path(cr);
 }
 
 // One top flap turned about its hinge on the box's top edge; `side` -1 is the left flap.
@@ -242,10 +252,7 @@ void inside(cairo_t* cr) {
 void front(cairo_t* cr, double flapAngle) {
   paint::softShadow(cr, kCentreX, screenY(kBottom) - 2, 140, 14);
   frameWithWindow(cr, kCardboard);
-  film(cr);
-  windowPath(cr);
-  paint::outline(cr, 5, palette::kPink.shade(-0.1));
-  cairo_new_path(cr);
+  windowWithFilm(cr);
   flap(cr, -1, flapAngle, kCardboard);
   flap(cr, 1, flapAngle, kCardboard);
 }
@@ -264,11 +271,7 @@ void wrapped(cairo_t* cr, int n) {
   paint::highlight(cr, 0.2);
   paint::outline(cr, kLine);
   cairo_new_path(cr);
-  film(cr);
-  windowPath(cr);
-  paint::outline(cr, 5, palette::kWhite);
-  paint::outline(cr, 2);
-  cairo_new_path(cr);
+  windowWithFilm(cr);
   closedTop(cr, paper.colour);
 }
 

@@ -135,11 +135,15 @@ engine::Scene* packingStart() {
   return packingRoom(false);
 }
 
-// The box on the table and the cake dropped in, before the flaps close.
+// The box on the table and the cake dropped in, before the flaps close: the cake of a player
+// who never dressed it, with the plain candle.
 engine::Scene* packingCakeIn() {
   engine::Scene* scene = packingRoom(false);
   sprite(scene, "packing/box parts/box-back-part.png", 324, 278);
-  cake(scene, 343.5f, 286.5f, 0.5f, packed());
+  Dressing undressed;
+  undressed.candle = 0;
+  undressed.candleZ = 9;
+  cake(scene, 343.5f, 286.5f, 0.5f, undressed);
   sprite(scene, "packing/box parts/Anim/0.png", 324, 278, 1, 9);
   return scene;
 }
