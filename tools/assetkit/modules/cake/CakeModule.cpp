@@ -49,7 +49,7 @@ Canvas strawberryRow() {
 
 void bananaSlice(cairo_t* cr, double x, double y) {
   shape::ellipse(cr, x, y, 11, 8);
-  paint::cartoon(cr, palette::kSunshine.shade(0.6), {.outlineWidth = 2.5});
+  paint::cartoon(cr, palette::kSunshine.shade(0.5), {.outlineWidth = 2.5});
   shape::ellipse(cr, x, y, 6, 4);
   paint::outline(cr, 1.2, palette::kCaramel);
   cairo_new_path(cr);
@@ -78,9 +78,15 @@ Canvas pineapple() {
     cairo_line_to(cr, x - 6, y - 9);
     cairo_close_path(cr);
     paint::cartoon(cr, palette::kSunshine, {.outlineWidth = 2.5});
-    cairo_move_to(cr, x - 6, y - 2);
-    cairo_line_to(cr, x + 6, y - 2);
-    paint::outline(cr, 1.2, palette::kGold.shade(-0.2));
+    // The rind along the bottom and the fruit's criss-cross.
+    cairo_rectangle(cr, x - 9, y + 2, 18, 3);
+    cake::setColour(cr, palette::kTangerine);
+    cairo_fill(cr);
+    for (double side : {-1.0, 1.0}) {
+      cairo_move_to(cr, x - 6 * side, y - 8);
+      cairo_line_to(cr, x + 8 * side, y + 2);
+    }
+    paint::outline(cr, 1.2, palette::kGold.shade(-0.25));
     cairo_new_path(cr);
   }
   return canvas;

@@ -37,7 +37,10 @@ void closedPlainBox(cairo_t* cr, int) {
   giftBox::front(cr, 180);
 }
 
+// The wrapped gift with a cake showing through its window.
 void giftOnBoard(cairo_t* cr, int n) {
+  giftBox::inside(cr);
+  cake::miniCake(cr, 341, kScreenHeight - 222, 118, 1, 1, 3);
   giftBox::wrapped(cr, n);
   giftBox::card(cr, n);
   giftBox::ribbon(cr, n);
