@@ -129,7 +129,9 @@ void drips(cairo_t* cr, const Tier& tier, Rgb colour, double line) {
                       tier.topY + tier.ry * std::sin(a) + length * std::sqrt(std::sin(a) + 0.1)});
   }
   shape::smoothClosed(cr, points);
-  paint::cartoon(cr, colour.shade(0.35), {.outlineWidth = line * 0.8});
+  // Edged in the cream's own darker shade, so the drips look soft rather than drawn on.
+  paint::cartoon(cr, colour.shade(0.35),
+                 {.outlineWidth = line * 0.8, .outlineColour = colour.shade(-0.4)});
 }
 
 void piping(cairo_t* cr, const Tier& tier, Rgb colour, double line) {
