@@ -59,7 +59,7 @@ void flame(cairo_t* cr, double x, double wickY, double size, double line) {
 }
 
 void beadRing(cairo_t* cr, const Tier& tier, double bead, double line) {
-  const int count = static_cast<int>(2 * kPi * tier.rx / (bead * 1.5));
+  const int count = static_cast<int>(2 * kPi * tier.rx / (bead * 1.8));
   std::vector<double> angles;
   for (int i = 0; i < count; ++i) angles.push_back(2 * kPi * i / count);
   // Far beads first, so the near ones overlap them.
@@ -70,7 +70,7 @@ void beadRing(cairo_t* cr, const Tier& tier, double bead, double line) {
     shape::blob(cr, x, y - bead * 0.3, bead, bead * 0.8, 5, 0.12, a);
     paint::fillVertical(cr, palette::kWhite, palette::kCream.shade(-0.08));
     paint::highlight(cr, 0.5);
-    paint::outline(cr, line, palette::kCaramel.shade(-0.2));
+    paint::outline(cr, line * 0.8, palette::kCaramel.shade(0.1));
     cairo_new_path(cr);
   }
 }
