@@ -1,10 +1,14 @@
 #include <vector>
 
 #include "engine/actions/Animate.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
 #include "modules/review/AnimationSheet.h"
@@ -32,13 +36,33 @@ engine::Scene* intoTheBox() {
   return scene;
 }
 
+// A candle chosen, as the decoration step applies it: its picture flies to (320, 200) growing
+// from nothing in 0.5 s, waits 0.5 s, and the cake's candle takes the picture.
+engine::Scene* candleChosen() {
+  engine::Scene* scene = cakeRooms::decorationRoom({});
+  engine::Node* cake = scene->childByName("cake");
+  auto* candle = cake ? dynamic_cast<engine::Sprite*>(cake->childByName("candle")) : nullptr;
+  engine::Node* flying = sprite(scene, "cakeDeco/candle/4.png", 640, 480, 0, 8);
+  if (!candle || !flying) return scene;
+  flying->runAction(engine::Sequence::create(
+      {engine::Spawn::create(
+           {engine::MoveTo::create(0.5, {320, 200}), engine::ScaleTo::create(0.5, 1)}),
+       engine::DelayTime::create(0.5), engine::CallFunc::create([flying, candle] {
+         flying->setPosition({640, 480});
+         flying->setScale(0);
+         candle->setTexture("cakeDeco/candle/4.png");
+       })}));
+  return scene;
+}
+
 void writeCakeAnimations(AssetOutput& output) {
   EngineStage stage(output, 640, 960);
   if (!stage.isReady()) return;
   const std::vector<animationSheet::Row> rows = {
+      {"candle chosen", candleChosen, {0.1, 0.25, 0.4, 0.55, 0.9, 1.2}, 330},
       {"into the box", intoTheBox, {0.3, 0.8, 2.0, 3.1, 4.1, 4.6}, 330}};
-  output.writeArt("animations/packing.png",
-                  animationSheet::draw(stage, "packing", {40, 560, 480, 0.5}, rows));
+  output.writeArt("animations/cake-steps.png",
+                  animationSheet::draw(stage, "cake-steps", {40, 560, 480, 0.5}, rows));
 }
 
 const ModuleRegistration kRegistration("cake-animations", writeCakeAnimations,

@@ -24,14 +24,7 @@ void board(engine::Scene* scene, const std::string& pattern) {
 }
 
 engine::Scene* decoration(const Dressing& dressing, const std::string& openList = {}) {
-  engine::Scene* scene = engine::Scene::create();
-  kitchen(scene);
-  sprite(scene, "cakeDeco/stand 2.png", 76, 556);
-  sprite(scene, "cakeDeco/stand 2.png", 74, 264);
-  cake(scene, 320, 280, 1, dressing);
-  const float buttons[][2] = {{68, 680}, {72, 513}, {88, 380}, {70, 228}};
-  for (int i = 0; i < 4; ++i)
-    sprite(scene, png("cakeDeco/buttons/", i), buttons[i][0], buttons[i][1], 1, 4);
+  engine::Scene* scene = decorationRoom(dressing);
   if (!openList.empty()) board(scene, openList);
   return scene;
 }

@@ -17,6 +17,7 @@ std::string png(const std::string& stem, int n) {
 Node* cake(Node* parent, float x, float y, float scale, const Dressing& dressing) {
   Node* body = sprite(parent, "bananaPineApple/change 2/cake-look.png", x, y, 1, 0);
   if (!body) return nullptr;
+  body->setName("cake");
   const std::string lower = "cakeDeco/cream cover cake ani 1/cream colour/";
   const std::string upper = "cakeDeco/cream cover cake ani 2nd flor/cream colour/";
   sprite(body, dressing.stand, 150, 80, 1, 0);
@@ -30,7 +31,9 @@ Node* cake(Node* parent, float x, float y, float scale, const Dressing& dressing
   sprite(body, "bananaPineApple/change 2/pineapple.png", 140, 208, 1, 8);
   sprite(body, "bananaPineApple/change 2/lower-layer-stb.png", 153, 154, 1, 8);
   sprite(body, "bananaPineApple/change 2/lower-layer-stb.png", 153, 229, 1, 8);
-  sprite(body, png("cakeDeco/candle/", dressing.candle), 146, 309, 1, dressing.candleZ);
+  if (Node* candle =
+          sprite(body, png("cakeDeco/candle/", dressing.candle), 146, 309, 1, dressing.candleZ))
+    candle->setName("candle");
   sprite(body, "cakeDeco/candle-fire.png", 146, 338, 1, 8);
   sprite(body, "cakeDeco/strawberry-pice-on-top.png", 148, 292, 1, 8);
   body->setScale(scale);
@@ -49,6 +52,18 @@ void kitchen(engine::Scene* scene) {
   sprite(scene, "home.png", 80, 60, 1, 4);
   sprite(scene, "next.png", 560, 60, 1, 4);
   sprite(scene, "soundOn.png", 76, 140, 1, 4);
+}
+
+engine::Scene* decorationRoom(const Dressing& dressing) {
+  engine::Scene* scene = engine::Scene::create();
+  kitchen(scene);
+  sprite(scene, "cakeDeco/stand 2.png", 76, 556);
+  sprite(scene, "cakeDeco/stand 2.png", 74, 264);
+  cake(scene, 320, 280, 1, dressing);
+  const float buttons[][2] = {{68, 680}, {72, 513}, {88, 380}, {70, 228}};
+  for (int i = 0; i < 4; ++i)
+    sprite(scene, png("cakeDeco/buttons/", i), buttons[i][0], buttons[i][1], 1, 4);
+  return scene;
 }
 
 engine::Scene* packingRoom(bool listsShown) {
