@@ -82,12 +82,12 @@ Canvas water() {
 // The batter as the blender works it: lumps of flour and bits of fruit at first, a smooth
 // golden cream with one glossy swirl at the end.
 void batter(cairo_t* cr, int frame) {
-  kitchen::surface(cr, 0, 2, kInnerRx - 2, kInnerRy - 1, 18,
-                   kitchen::kBatter.shade(-0.04 * (3 - frame)), 4);
+  kitchen::surface(cr, 0, 2, kInnerRx - 2, kInnerRy - 1, 34,
+                   kitchen::kBatter.shade(0.15 * (3 - frame) / 3), 4);
   const Rgb bits[] = {palette::kWhite, palette::kCherry, palette::kTangerine, palette::kOcean};
   const int lumps = (3 - frame) * 4;
   for (int i = 0; i < lumps; ++i) {
-    const double x = -90 + (i * 47) % 180, y = -14 + (i * 13) % 26;
+    const double x = -92 + (i * 53) % 184, y = -26 + (i * 17) % 36;
     shape::blob(cr, x, y, i % 4 ? 5 : 11, i % 4 ? 4 : 7, 4, 0.2, i);
     kitchen::fill(cr, bits[i % 4].withAlpha(0.9));
   }
@@ -96,10 +96,10 @@ void batter(cairo_t* cr, int frame) {
   for (int i = 0; i <= 24; ++i) {
     const double t = i / 24.0 * turns * 6.2831853;
     const double r = 10 + i * 3.2;
-    swirl.push_back({r * std::cos(t), -4 + r * 0.22 * std::sin(t)});
+    swirl.push_back({r * std::cos(t), -12 + r * 0.25 * std::sin(t)});
   }
   shape::smoothOpen(cr, swirl);
-  kitchen::stroke(cr, 5, kitchen::kBatter.shade(-0.25).withAlpha(0.7));
+  kitchen::stroke(cr, 7, kitchen::kBatter.shade(-0.3).withAlpha(0.8));
   shape::smoothOpen(cr, swirl);
   kitchen::stroke(cr, 2, palette::kWhite.withAlpha(0.6));
 }
