@@ -110,19 +110,27 @@ void writeMixingBowl(AssetOutput& output) {
       kitchen::picture(300, 190, [](cairo_t* cr, double line) { kitchen::bowl(cr, kBowl, line); }));
   output.writePng("scenes/cakeMix/bowl-frlour-5.png", inBowl(270, 120, 330.7, 203.5, flour));
   output.writePng("scenes/cakeMix/egg.png", egg());
-  output.writePng("scenes/cakeMix/fruit/fruit in bowl/1.png",
-                  inBowl(240, 80, 333.3, 209.3, [](cairo_t* cr) {
-                    pieces(cr, {{-66, -4, 34}, {4, 6, 36}, {74, -6, 32}}, cakeMix::strawberry);
-                  }));
+  output.writePng(
+      "scenes/cakeMix/fruit/fruit in bowl/1.png", inBowl(240, 80, 333.3, 209.3, [](cairo_t* cr) {
+        pieces(cr, {{-78, -2, 42}, {-24, 8, 46}, {30, -8, 42}, {82, 2, 44}}, cakeMix::strawberry);
+      }));
   output.writePng("scenes/cakeMix/fruit/fruit in bowl/2.png",
                   inBowl(240, 80, 280, 204.7, [](cairo_t* cr) {
-                    pieces(cr, {{-86, 0, 36}, {-40, 10, 38}, {30, -6, 34}}, cakeMix::orangeWedge);
+                    pieces(cr, {{-96, 2, 46}, {-52, 12, 48}, {-20, -10, 44}, {30, 4, 46}},
+                           cakeMix::orangeWedge);
                   }));
-  output.writePng(
-      "scenes/cakeMix/fruit/fruit in bowl/3.png", inBowl(240, 80, 328, 212.7, [](cairo_t* cr) {
-        pieces(cr, {{-30, 10, 20}, {-14, -6, 18}, {40, 2, 20}, {58, 14, 18}, {92, -2, 18}},
-               cakeMix::blueberry);
-      }));
+  output.writePng("scenes/cakeMix/fruit/fruit in bowl/3.png",
+                  inBowl(240, 80, 328, 212.7, [](cairo_t* cr) {
+                    pieces(cr,
+                           {{-40, 10, 26},
+                            {-16, -8, 24},
+                            {10, 12, 26},
+                            {40, -4, 24},
+                            {62, 12, 26},
+                            {92, -2, 24},
+                            {-66, -6, 24}},
+                           cakeMix::blueberry);
+                  }));
   output.writePng("scenes/cakeMix/in bowl items/water.png", water());
   for (int frame = 0; frame < 4; ++frame)
     output.writePng("scenes/cakeMix/in bowl items/" + std::to_string(frame) + ".png",
