@@ -1,0 +1,26 @@
+#include "kit/AssetOutput.h"
+#include "kit/ModuleRegistry.h"
+#include "modules/kitchen/CuttingTools.h"
+#include "modules/kitchen/KitchenArt.h"
+
+namespace {
+using kitchen::kBoardHeight;
+using kitchen::kBoardWidth;
+using kitchen::kKnifeHeight;
+using kitchen::kKnifeWidth;
+
+// The board lies at (356, 168), its top face under the bar; the knife, anchored at its
+// top-left corner at (258, 264), brings its edge down on the bar's top.
+void writeBoardAndKnife(AssetOutput& output) {
+  output.writePng("scenes/mixing/buttons/0.png",
+                  kitchen::slotPicture(kBoardWidth, kBoardHeight, kitchen::cuttingBoard));
+  output.writePng("scenes/mixing/cutting-borad.png",
+                  kitchen::picture(kBoardWidth, kBoardHeight, kitchen::cuttingBoard));
+  output.writePng("scenes/mixing/buttons/2.png",
+                  kitchen::slotPicture(kKnifeWidth, kKnifeHeight, kitchen::knife, -40));
+  output.writePng("scenes/mixing/knife.png",
+                  kitchen::picture(kKnifeWidth, kKnifeHeight, kitchen::knife));
+}
+
+const ModuleRegistration kRegistration("mixing-board-knife", writeBoardAndKnife);
+}  // namespace
