@@ -17,11 +17,11 @@ Canvas banana(bool cut) {
   Canvas canvas(kWidth, kHeight);
   cairo_t* cr = canvas.cr();
   paint::softShadow(cr, 110, 96, 96, 8);
-  fruit::banana(cr, 110, 58, 200);
+  fruit::banana(cr, 110, 52, 190);
   if (cut) {
     for (double x : {58.0, 92.0, 128.0, 162.0}) {
-      const double dip = 12 * (1 - std::pow((x - 110) / 100, 2));
-      shape::ellipse(cr, x, 58 + dip, 6, 14);
+      const double dip = 22 * (1 - std::pow((x - 110) / 95, 2));
+      shape::ellipse(cr, x, 52 + dip, 7, 18);
       paint::cartoon(cr, fruit::kBananaFlesh, {.outlineWidth = 2.5, .gloss = false});
     }
   }

@@ -7,10 +7,10 @@
 
 namespace {
 // The shelf over the whole screen at (320, 480): plates under the tool slots (70, 690),
-// (70, 532), (84, 394) and (572, 678), (572, 530), on posts standing on the table at y 296.
+// (70, 532), (84, 394) and (572, 678), (572, 530), on posts standing on the table.
 Canvas shelf() {
   Canvas canvas(640, 960);
-  const double post = 960 - 296;
+  const double post = 960 - fruit::kRackFoot;
   fruit::rack(canvas.cr(), {.postX = 40,
                             .postBottom = post,
                             .plates = {{70, 960 - 690}, {70, 960 - 532}, {84, 960 - 394}},

@@ -120,18 +120,18 @@ void strawberryHalf(cairo_t* cr, double cx, double cy, double size, double turn)
 void banana(cairo_t* cr, double cx, double cy, double size) {
   enter(cr, cx, cy, size, 0);
   cairo_move_to(cr, -0.5, -0.18);
-  cairo_curve_to(cr, -0.3, 0.24, 0.3, 0.24, 0.5, -0.2);
-  cairo_curve_to(cr, 0.44, -0.1, 0.38, -0.06, 0.3, 0.0);
-  cairo_curve_to(cr, 0.1, 0.1, -0.1, 0.1, -0.3, 0.0);
-  cairo_curve_to(cr, -0.38, -0.05, -0.44, -0.1, -0.5, -0.18);
+  cairo_curve_to(cr, -0.32, 0.38, 0.32, 0.38, 0.5, -0.2);
+  cairo_curve_to(cr, 0.44, -0.14, 0.4, -0.1, 0.32, -0.08);
+  cairo_curve_to(cr, 0.12, 0.04, -0.12, 0.04, -0.32, -0.08);
+  cairo_curve_to(cr, -0.4, -0.1, -0.44, -0.12, -0.5, -0.18);
   cairo_close_path(cr);
   paint::fillVertical(cr, kBanana.shade(0.3), palette::kGold);
   paint::highlight(cr, 0.4);
   paint::outline(cr, points(size, kLine));
   cairo_new_path(cr);
   // A ridge along the peel and the dark tips.
-  cairo_move_to(cr, -0.38, -0.04);
-  cairo_curve_to(cr, -0.15, 0.16, 0.15, 0.16, 0.38, -0.05);
+  cairo_move_to(cr, -0.38, -0.02);
+  cairo_curve_to(cr, -0.15, 0.22, 0.15, 0.22, 0.38, -0.03);
   paint::outline(cr, points(size, 2), palette::kGold.shade(-0.2));
   cairo_new_path(cr);
   shape::ellipse(cr, 0.49, -0.19, 0.025, 0.03);

@@ -6,6 +6,7 @@
 
 #include "draw/Rgb.h"
 #include "draw/Shapes.h"
+#include "modules/kitchen/KitchenArt.h"
 
 // The fruit, bowls and cream of the two fruit steps, drawn once so that a strawberry on the
 // board, in the bowl and on the cake is the same strawberry. Each function draws around a
@@ -50,7 +51,9 @@ void heapInside(cairo_t* cr, const Bowl& bowl, double height, int lobes, double 
 // Soft cream in the bowl: a piped swirl in the colour, glossy, with its piped edge.
 void cream(cairo_t* cr, const Bowl& bowl, double height, Rgb colour);
 
-// The round plates a step's tools rest on, on two wooden posts standing on the table.
+// The round plates a step's tools rest on, on wooden posts standing on the table a little
+// before its back edge (design y).
+inline constexpr double kRackFoot = kitchen::kTableBack - 40;
 struct Rack {
   double postX = 0, postBottom = 0;
   std::vector<shape::Point> plates;

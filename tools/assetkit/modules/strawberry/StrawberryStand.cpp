@@ -8,12 +8,12 @@
 namespace {
 // The stand at (320, 496), 640 x 720: its top is at design y 856, so a slot at design y
 // stands at 856 - y in the picture. The plates hold the five tools of the slots (70, 685),
-// (74, 530), (82, 358) and (572, 687), (572, 542); the posts stand on the table at y 296.
+// (74, 530), (82, 358) and (572, 687), (572, 542); the posts stand on the table.
 constexpr double kTop = 856;
 
 Canvas stand() {
   Canvas canvas(640, 720);
-  const double post = kTop - 296;
+  const double post = kTop - fruit::kRackFoot;
   fruit::rack(canvas.cr(), {.postX = 40,
                             .postBottom = post,
                             .plates = {{70, kTop - 685}, {74, kTop - 530}, {82, kTop - 358}},
