@@ -34,11 +34,17 @@ Canvas picture(int width, int height, const Drawing& draw);
 // The same drawing fitted into a slot picture, its outline kept 3 points wide after scaling;
 // long thin tools are turned (degrees, clockwise) to fill the slot.
 Canvas slotPicture(int width, int height, const Drawing& draw, double turn = 0);
+// The same fitting into a square of any size, for board items.
+Canvas fitted(int size, int width, int height, const Drawing& draw, double turn = 0);
 
 // The drawing (of its own size) turned about its centre, clockwise in degrees, on a canvas
 // of the given size: a tool tipped over what it pours into.
 Canvas tipped(int width, int height, int drawingWidth, int drawingHeight, double turn,
               const Drawing& draw);
+
+// A wall shelf for tool slots: a plank whose top is at y, and the upright it hangs on.
+void shelfPlank(cairo_t* cr, double x, double y, double width);
+void shelfUpright(cairo_t* cr, double x, double top, double height);
 
 void fill(cairo_t* cr, Rgb colour);
 // A stroke along the current path in one colour, round ends; clears the path.

@@ -1,0 +1,133 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "draw/Canvas.h"
+#include "draw/Paint.h"
+#include "draw/Shapes.h"
+#include "kit/AssetOutput.h"
+#include "kit/ModuleRegistry.h"
+#include "modules/cakeMix/Fruits.h"
+#include "modules/kitchen/Bowls.h"
+#include "modules/kitchen/KitchenArt.h"
+
+namespace {
+// The bowl stands at (332, 168); its rim's centre is at (332, 214) in design points, and
+// every filling picture is drawn round that point wherever the scene places it.
+constexpr double kRimX = 332, kRimY = 214;
+const kitchen::Bowl kBowl{150, 49, 140, 34, 120, palette::kSky};
+const double kInnerRx = kitchen::innerRx(kBowl), kInnerRy = kitchen::innerRy(kBowl);
+
+using Filling = std::function<void(cairo_t*)>;
+
+// A picture of the given size centred at (x, y) in design points, drawn with the bowl's
+// rim centre as its origin.
+Canvas inBowl(int width, int height, double x, double y, const Filling& draw) {
+  Canvas canvas(width, height);
+  cairo_translate(canvas.cr(), kRimX - x + width / 2.0, y + height / 2.0 - kRimY);
+  draw(canvas.cr());
+  return canvas;
+}
+
+// A tall white heap of flour, speckled, its peak a little off the middle.
+void flour(cairo_t* cr) {
+  kitchen::surface(cr, 0, 4, kInnerRx - 6, kInnerRy - 3, 26, palette::kWhite.shade(-0.04), 4);
+  shape::blob(cr, -8, -20, 56, 26, 5, 0.12);
+  paint::cartoon(cr, palette::kWhite, {.outlineWidth = 3});
+  for (auto [x, y] : {std::pair{-60.0, 0.0}, {30.0, -6.0}, {70.0, 6.0}, {-20.0, 12.0}})
+    paint::glow(cr, x, y, 8, palette::kCream.shade(-0.1));
+}
+
+// The raw egg as it lands: white spread flat, yolk on top with a shine.
+Canvas egg() {
+  Canvas canvas(120, 60);
+  cairo_t* cr = canvas.cr();
+  shape::blob(cr, 60, 32, 50, 20, 6, 0.1);
+  paint::cartoon(cr, palette::kWhite, {.outlineWidth = 3, .gloss = false});
+  shape::ellipse(cr, 62, 27, 17, 14);
+  paint::cartoon(cr, palette::kTangerine.shade(0.15), {.outlineWidth = 3});
+  return canvas;
+}
+
+struct Piece {
+  double x, y, size;
+};
+
+void pieces(cairo_t* cr, const std::vector<Piece>& list,
+            void (*draw)(cairo_t*, double, double, double, double)) {
+  for (const Piece& p : list) {
+    paint::softShadow(cr, p.x, p.y + p.size * 0.35, p.size * 0.45, p.size * 0.12, 0.25);
+    draw(cr, p.x, p.y, p.size, 2.5);
+  }
+}
+
+// Still water: a pale blue sheet with two ripples, used for the bowl and for the pan.
+Canvas water() {
+  Canvas canvas(250, 64);
+  cairo_t* cr = canvas.cr();
+  shape::ellipse(cr, 125, 32, 120, 26);
+  paint::fillVertical(cr, kitchen::kWater.shade(0.2).withAlpha(0.85),
+                      kitchen::kWater.shade(-0.15).withAlpha(0.9));
+  paint::outline(cr, 3, kitchen::kWater.shade(-0.5));
+  cairo_new_path(cr);
+  for (auto [rx, ry] : {std::pair{70.0, 13.0}, {36.0, 7.0}}) {
+    shape::ellipse(cr, 120, 30, rx, ry);
+    kitchen::stroke(cr, 3, palette::kWhite.withAlpha(0.7));
+  }
+  return canvas;
+}
+
+// The batter as the blender works it: lumps of flour and bits of fruit at first, a smooth
+// golden cream with one glossy swirl at the end.
+void batter(cairo_t* cr, int frame) {
+  kitchen::surface(cr, 0, 2, kInnerRx - 2, kInnerRy - 1, 18,
+                   kitchen::kBatter.shade(-0.04 * (3 - frame)), 4);
+  const Rgb bits[] = {palette::kWhite, palette::kCherry, palette::kTangerine, palette::kOcean};
+  const int lumps = (3 - frame) * 4;
+  for (int i = 0; i < lumps; ++i) {
+    const double x = -90 + (i * 47) % 180, y = -14 + (i * 13) % 26;
+    shape::blob(cr, x, y, i % 4 ? 5 : 11, i % 4 ? 4 : 7, 4, 0.2, i);
+    kitchen::fill(cr, bits[i % 4].withAlpha(0.9));
+  }
+  const double turns = 0.6 + 0.45 * frame;
+  std::vector<shape::Point> swirl;
+  for (int i = 0; i <= 24; ++i) {
+    const double t = i / 24.0 * turns * 6.2831853;
+    const double r = 10 + i * 3.2;
+    swirl.push_back({r * std::cos(t), -4 + r * 0.22 * std::sin(t)});
+  }
+  shape::smoothOpen(cr, swirl);
+  kitchen::stroke(cr, 5, kitchen::kBatter.shade(-0.25).withAlpha(0.7));
+  shape::smoothOpen(cr, swirl);
+  kitchen::stroke(cr, 2, palette::kWhite.withAlpha(0.6));
+}
+
+void writeMixingBowl(AssetOutput& output) {
+  output.writePng(
+      "scenes/cakeMix/mixing-bowl.png",
+      kitchen::picture(300, 190, [](cairo_t* cr, double line) { kitchen::bowl(cr, kBowl, line); }));
+  output.writePng("scenes/cakeMix/bowl-frlour-5.png", inBowl(270, 120, 330.7, 203.5, flour));
+  output.writePng("scenes/cakeMix/egg.png", egg());
+  output.writePng("scenes/cakeMix/fruit/fruit in bowl/1.png",
+                  inBowl(240, 80, 333.3, 209.3, [](cairo_t* cr) {
+                    pieces(cr, {{-66, -4, 34}, {4, 6, 36}, {74, -6, 32}}, cakeMix::strawberry);
+                  }));
+  output.writePng("scenes/cakeMix/fruit/fruit in bowl/2.png",
+                  inBowl(240, 80, 280, 204.7, [](cairo_t* cr) {
+                    pieces(cr, {{-86, 0, 36}, {-40, 10, 38}, {30, -6, 34}}, cakeMix::orangeWedge);
+                  }));
+  output.writePng(
+      "scenes/cakeMix/fruit/fruit in bowl/3.png", inBowl(240, 80, 328, 212.7, [](cairo_t* cr) {
+        pieces(cr, {{-30, 10, 20}, {-14, -6, 18}, {40, 2, 20}, {58, 14, 18}, {92, -2, 18}},
+               cakeMix::blueberry);
+      }));
+  output.writePng("scenes/cakeMix/in bowl items/water.png", water());
+  for (int frame = 0; frame < 4; ++frame)
+    output.writePng("scenes/cakeMix/in bowl items/" + std::to_string(frame) + ".png",
+                    inBowl(270, 110, 330.7, 206.5, [frame](cairo_t* cr) { batter(cr, frame); }));
+}
+
+const ModuleRegistration kRegistration("cakeMix-bowl", writeMixingBowl);
+}  // namespace
