@@ -74,6 +74,12 @@ TEST_F(FruitStepsFilesTest, EveryFileTheTwoStepsNameIsInData) {
       "bananaPineApple/pineapple/2.png",
       "bananaPineApple/pineapple/slice-1.png",
       "bananaPineApple/pineapple/slice-2.png",
+      "cakeMix/bg-p-1.png",
+      "cakeMix/bg-p-2.png",
+      "cakeMix/buttons/5.png",
+      "Effects/choclatePieces.plist",
+      "sounds/cakeMix/grander.mp3",
+      "sounds/cakeMix/speaking/mix-carefully.mp3",
       "mixing/cutting-borad.png",
       "mixing/knife.png",
       "mixing/buttons/0.png",
@@ -136,6 +142,7 @@ TEST_F(FruitStepsFilesTest, PicturesSwappedInOnePlaceShareTheirSize) {
        "strawberry/strawberry-bowl-on-table-3.png"},
       {"strawberry/buttons/0.png", "mixing/buttons/0.png", "bananaPineApple/buttons/0.png"},
       {"strawberry/buttons/2.png", "mixing/buttons/2.png", "bananaPineApple/buttons/2.png"},
+      {"strawberry/buttons/4.png", "cakeMix/buttons/5.png"},
   };
   for (const auto& group : groups) {
     const PixelSize first = sizeOf(group.front());

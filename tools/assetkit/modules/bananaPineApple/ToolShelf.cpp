@@ -6,20 +6,10 @@
 #include "modules/fruit/FruitArt.h"
 
 namespace {
-// The shelf over the whole screen at (320, 480): plates under the tool slots (70, 690),
-// (70, 532), (84, 394) and (572, 678), (572, 530), on posts standing on the table.
+// The shelves at (320, 480), with a plank under each of the five slots (70, 690),
+// (70, 532), (84, 394), (572, 678), (572, 530), at the foot of its picture.
 Canvas shelf() {
-  Canvas canvas(640, 960);
-  const double post = 960 - fruit::kRackFoot;
-  fruit::rack(canvas.cr(), {.postX = 40,
-                            .postBottom = post,
-                            .plates = {{70, 960 - 690}, {70, 960 - 532}, {84, 960 - 394}},
-                            .rim = palette::kSunshine});
-  fruit::rack(canvas.cr(), {.postX = 600,
-                            .postBottom = post,
-                            .plates = {{572, 960 - 678}, {572, 960 - 530}},
-                            .rim = palette::kSunshine});
-  return canvas;
+  return fruit::toolShelves(480, {{70, 664}, {70, 492}, {84, 346}, {572, 630}, {572, 488}});
 }
 
 // The completion board's picture: a slice of the fruit-topped cake between a banana and a

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "draw/Paint.h"
+#include "modules/kitchen/KitchenArt.h"
 
 namespace fruit {
 namespace {
@@ -309,27 +310,20 @@ void cream(cairo_t* cr, const Bowl& bowl, double height, Rgb colour) {
   fill(cr, palette::kWhite.withAlpha(0.8));
 }
 
-void rack(cairo_t* cr, const Rack& rack) {
-  constexpr Rgb kWood = Rgb::hex(0xd9965b);
-  double top = rack.postBottom;
-  for (const shape::Point& plate : rack.plates) top = std::min(top, plate.y - 50);
-  paint::softShadow(cr, rack.postX, rack.postBottom, 30, 7);
-  shape::roundedBox(cr, rack.postX - 8, top, 16, rack.postBottom - top, 8);
-  paint::cartoon(cr, kWood, {.outlineWidth = 4});
-  shape::roundedBox(cr, rack.postX - 26, rack.postBottom - 10, 52, 14, 7);
-  paint::cartoon(cr, kWood.shade(-0.1), {.outlineWidth = 4, .gloss = false});
-  for (const shape::Point& plate : rack.plates) {
-    const double left = std::min(plate.x, rack.postX) - 46,
-                 right = std::max(plate.x, rack.postX) + 46;
-    shape::roundedBox(cr, left, plate.y + 38, right - left, 12, 6);
-    paint::cartoon(cr, kWood.shade(0.1), {.outlineWidth = 4});
-    shape::ellipse(cr, plate.x, plate.y, 52, 52);
-    paint::cartoon(cr, rack.rim, {.outlineWidth = 4, .gloss = false});
-    shape::ellipse(cr, plate.x, plate.y, 44, 44);
-    paint::fillRadial(cr, palette::kWhite, palette::kCream);
-    paint::outline(cr, 2.5, rack.rim.shade(-0.3));
-    cairo_new_path(cr);
+Canvas toolShelves(double centreY, const std::vector<shape::Point>& planks) {
+  constexpr int kWidth = 640, kHeight = 600;
+  const double top = centreY + kHeight / 2.0;
+  Canvas canvas(kWidth, kHeight);
+  cairo_t* cr = canvas.cr();
+  for (bool left : {true, false}) {
+    double lowest = 0;
+    for (const shape::Point& plank : planks)
+      if ((plank.x < kWidth / 2.0) == left) lowest = std::max(lowest, top - plank.y);
+    if (lowest > 0) kitchen::shelfUpright(cr, left ? 22 : 618, 100, lowest + 20 - 100);
   }
+  for (const shape::Point& plank : planks)
+    kitchen::shelfPlank(cr, plank.x < kWidth / 2.0 ? 14 : 500, top - plank.y, 126);
+  return canvas;
 }
 
 }  // namespace fruit

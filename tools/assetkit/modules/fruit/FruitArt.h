@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "draw/Canvas.h"
 #include "draw/Rgb.h"
 #include "draw/Shapes.h"
-#include "modules/kitchen/KitchenArt.h"
 
 // The fruit, bowls and cream of the two fruit steps, drawn once so that a strawberry on the
 // board, in the bowl and on the cake is the same strawberry. Each function draws around a
@@ -51,14 +51,9 @@ void heapInside(cairo_t* cr, const Bowl& bowl, double height, int lobes, double 
 // Soft cream in the bowl: a piped swirl in the colour, glossy, with its piped edge.
 void cream(cairo_t* cr, const Bowl& bowl, double height, Rgb colour);
 
-// The round plates a step's tools rest on, on wooden posts standing on the table a little
-// before its back edge (design y).
-inline constexpr double kRackFoot = kitchen::kTableBack - 40;
-struct Rack {
-  double postX = 0, postBottom = 0;
-  std::vector<shape::Point> plates;
-  Rgb rim = palette::kSky;
-};
-void rack(cairo_t* cr, const Rack& rack);
+// The kitchen's wall shelves (640 x 600) for a picture whose centre is at design y
+// `centreY`: one plank for each point, its top at the point's design y, in the left column
+// for points left of the middle.
+Canvas toolShelves(double centreY, const std::vector<shape::Point>& planks);
 
 }  // namespace fruit

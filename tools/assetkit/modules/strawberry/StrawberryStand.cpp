@@ -6,23 +6,12 @@
 #include "modules/fruit/FruitArt.h"
 
 namespace {
-// The stand at (320, 496), 640 x 720: its top is at design y 856, so a slot at design y
-// stands at 856 - y in the picture. The plates hold the five tools of the slots (70, 685),
-// (74, 530), (82, 358) and (572, 687), (572, 542); the posts stand on the table.
-constexpr double kTop = 856;
-
+// The stand at (320, 496), where the batter step's shelves hang, with a plank under each of
+// the five slots (70, 685), (74, 530), (82, 358), (572, 687), (572, 542). The board's and
+// the knife's planks sit between where their pictures stand first and where they come back
+// after use (709 and (69, 389)), which is where they spend most of the step.
 Canvas stand() {
-  Canvas canvas(640, 720);
-  const double post = kTop - fruit::kRackFoot;
-  fruit::rack(canvas.cr(), {.postX = 40,
-                            .postBottom = post,
-                            .plates = {{70, kTop - 685}, {74, kTop - 530}, {82, kTop - 358}},
-                            .rim = palette::kPink});
-  fruit::rack(canvas.cr(), {.postX = 600,
-                            .postBottom = post,
-                            .plates = {{572, kTop - 687}, {572, kTop - 542}},
-                            .rim = palette::kPink});
-  return canvas;
+  return fruit::toolShelves(496, {{70, 672}, {74, 480}, {82, 322}, {572, 637}, {572, 490}});
 }
 
 // The completion board's picture: the bowl of pink strawberry cream among strawberries.
