@@ -293,21 +293,35 @@ void heapInside(cairo_t* cr, const Bowl& bowl, double height, int lobes, double 
 }
 
 void cream(cairo_t* cr, const Bowl& bowl, double height, Rgb colour) {
-  heapInside(cr, bowl, height, 5, 0.7);
+  heapInside(cr, bowl, height * 0.55, 6, 0.7);
   paint::fillVertical(cr, colour.shade(0.5), colour.shade(-0.08));
-  paint::highlight(cr, 0.6);
   paint::outline(cr, 4);
   cairo_new_path(cr);
-  // The piped swirl on top: two softer ridges inside the heap.
-  const double top = bowl.rimY - height * 0.8;
-  shape::smoothOpen(cr, {{bowl.cx - bowl.rx * 0.55, bowl.rimY - height * 0.25},
-                         {bowl.cx - bowl.rx * 0.2, top + height * 0.1},
-                         {bowl.cx + bowl.rx * 0.25, top + height * 0.05},
-                         {bowl.cx + bowl.rx * 0.5, bowl.rimY - height * 0.3}});
-  paint::outline(cr, 3, colour.shade(-0.2));
+  // Two piped tiers and a curled tip rise in the middle, like whipped cream from a bag.
+  const struct { double base, rx, rise; } tiers[] = {{0.35, 0.62, 0.5}, {0.72, 0.36, 0.42}};
+  for (const auto& tier : tiers) {
+    const double base = bowl.rimY - height * tier.base, rx = bowl.rx * tier.rx;
+    const double top = base - height * tier.rise * 1.3;
+    cairo_move_to(cr, bowl.cx - rx, base);
+    cairo_curve_to(cr, bowl.cx - rx, top, bowl.cx + rx, top, bowl.cx + rx, base);
+    cairo_curve_to(cr, bowl.cx + rx * 0.5, base + 6, bowl.cx - rx * 0.5, base + 6, bowl.cx - rx,
+                   base);
+    cairo_close_path(cr);
+    paint::fillVertical(cr, colour.shade(0.55), colour.shade(-0.05));
+    paint::highlight(cr, 0.6);
+    paint::outline(cr, 4);
+    cairo_new_path(cr);
+  }
+  const double tipBase = bowl.rimY - height * 1.0;
+  cairo_move_to(cr, bowl.cx - bowl.rx * 0.14, tipBase);
+  cairo_curve_to(cr, bowl.cx - bowl.rx * 0.1, tipBase - height * 0.3, bowl.cx + bowl.rx * 0.12,
+                 tipBase - height * 0.3, bowl.cx + bowl.rx * 0.16, tipBase - height * 0.26);
+  cairo_curve_to(cr, bowl.cx + bowl.rx * 0.12, tipBase - height * 0.12, bowl.cx + bowl.rx * 0.14,
+                 tipBase, bowl.cx + bowl.rx * 0.14, tipBase);
+  cairo_close_path(cr);
+  paint::fillVertical(cr, colour.shade(0.6), colour.shade(0.1));
+  paint::outline(cr, 3.5);
   cairo_new_path(cr);
-  shape::ellipse(cr, bowl.cx - bowl.rx * 0.1, top + height * 0.02, bowl.rx * 0.12, height * 0.1);
-  fill(cr, palette::kWhite.withAlpha(0.8));
 }
 
 Canvas toolShelves(double centreY, const std::vector<shape::Point>& planks) {

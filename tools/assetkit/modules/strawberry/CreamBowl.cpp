@@ -1,5 +1,6 @@
 #include "modules/strawberry/CreamBowl.h"
 
+#include <cmath>
 #include <string>
 
 #include "draw/Canvas.h"
@@ -39,15 +40,17 @@ Canvas creamFrame(int frame) {
       fruit::kWhippedCream.r + (fruit::kStrawberryCream.r - fruit::kWhippedCream.r) * mix,
       fruit::kWhippedCream.g + (fruit::kStrawberryCream.g - fruit::kWhippedCream.g) * mix,
       fruit::kWhippedCream.b + (fruit::kStrawberryCream.b - fruit::kWhippedCream.b) * mix};
-  fruit::cream(cr, bowl, 54 + frame * 2, colour);
+  const double height = 42 + frame * 2;
+  fruit::cream(cr, bowl, height, colour);
   // Pieces of strawberry sink in as the cream is blended: fewer and smaller each frame.
   const int pieces = frame == 0 ? 0 : 6 - frame;
   for (int i = 0; i < pieces; ++i) {
     const double offset = i - (pieces - 1) / 2.0;
-    fruit::strawberryHalf(cr, bowl.cx + offset * 36, bowl.rimY - 34 - (i % 2) * 12, 40 - frame * 4,
+    const double lift = 0.55 + 0.3 * (1 - std::abs(offset) / 2.5);
+    fruit::strawberryHalf(cr, bowl.cx + offset * 40, bowl.rimY - height * lift, 40 - frame * 4,
                           offset * 14);
   }
-  if (frame == kFrames - 1) fruit::strawberry(cr, bowl.cx + 4, bowl.rimY - 46, 34, 8);
+  if (frame == kFrames - 1) fruit::strawberry(cr, bowl.cx + 6, bowl.rimY - height * 1.15, 32, 8);
   return canvas;
 }
 

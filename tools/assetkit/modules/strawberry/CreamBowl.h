@@ -9,7 +9,7 @@ namespace strawberry {
 inline constexpr double kBowlX = 320, kBowlY = 184;
 inline constexpr int kBowlWidth = 280, kBowlHeight = 170;
 inline constexpr double kCreamX = 318, kCreamY = 218;
-inline constexpr int kCreamWidth = 264, kCreamHeight = 150;
+inline constexpr int kCreamWidth = 264, kCreamHeight = 170;
 // The rim's centre, in design points.
 inline constexpr double kRimX = 320, kRimY = 226;
 
