@@ -3,6 +3,7 @@
 #include "draw/Shapes.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "modules/completion/CompletionArt.h"
 #include "modules/fruit/FruitArt.h"
 
 namespace {
@@ -53,9 +54,9 @@ Canvas cake() {
   sponge(cr, kFilling + 8, kTop);
   shape::ellipse(cr, kCentre, at(kTop), 124, 28);
   paint::fillVertical(cr, palette::kWhite, fruit::kWhippedCream.shade(-0.06));
+  paint::highlight(cr);
   paint::outline(cr, 4.5);
   cairo_new_path(cr);
-  paint::highlight(cr);
   return canvas;
 }
 
@@ -99,11 +100,36 @@ Canvas pineappleTopping() {
   return canvas;
 }
 
+// The cake with every topping where the scene puts them, in the scene's order.
+Canvas toppedCake() {
+  Canvas canvas = cake();
+  const struct {
+    Canvas picture;
+    double x, y;
+  } toppings[] = {{bananaTopping(), 146, 228},
+                  {pineappleTopping(), 140, 208},
+                  {strawberryLayer(), 153, 154},
+                  {strawberryLayer(), 153, 229}};
+  for (const auto& topping : toppings)
+    canvas.paintCanvas(topping.picture, topping.x - topping.picture.width() / 2.0,
+                       at(topping.y) - topping.picture.height() / 2.0);
+  return canvas;
+}
+
+// The completion board's picture: the finished cake.
+Canvas board() {
+  constexpr double scale = 1.4;
+  Canvas canvas = completion::emptyBoard();
+  canvas.paintCanvas(toppedCake(), 280 - kWidth * scale / 2, 360 - kHeight * scale / 2, scale);
+  return canvas;
+}
+
 void writeCake(AssetOutput& output) {
   output.writePng("scenes/bananaPineApple/change 2/cake-look.png", cake());
   output.writePng("scenes/bananaPineApple/change 2/lower-layer-stb.png", strawberryLayer());
   output.writePng("scenes/bananaPineApple/change 2/bananan.png", bananaTopping());
   output.writePng("scenes/bananaPineApple/change 2/pineapple.png", pineappleTopping());
+  output.writePng("scenes/bananaPineApple/board/bg.png", board());
 }
 
 const ModuleRegistration kRegistration("bananaPineApple-cake", writeCake);

@@ -17,15 +17,24 @@ Canvas pineapple(bool cut) {
   Canvas canvas(kWidth, kHeight);
   cairo_t* cr = canvas.cr();
   paint::softShadow(cr, 75, 222, 56, 7);
-  fruit::pineapple(cr, 75, kCentreY, kSize, !cut);
-  if (cut) {
-    shape::ellipse(cr, 75, kCentreY - 0.07 * kSize, 0.2 * kSize, 0.055 * kSize);
-    paint::fillRadial(cr, Rgb::hex(0xfff6a8), fruit::kPineapple);
-    paint::outline(cr, 3.5);
-    cairo_new_path(cr);
-    shape::ellipse(cr, 75, kCentreY - 0.07 * kSize, 0.05 * kSize, 0.016 * kSize);
-    paint::flat(cr, fruit::kPineappleRind.withAlpha(0.5));
+  if (!cut) {
+    fruit::pineapple(cr, 75, kCentreY, kSize);
+    return canvas;
   }
+  // The top is sliced off where the fruit is 0.19 of its height wide (its body is an ellipse
+  // 0.24 wide and 0.3 high about 0.2 below the centre), leaving a flat yellow face.
+  const double cutY = kCentreY + 0.02 * kSize, faceRx = 0.192 * kSize;
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, cutY, kWidth, kHeight);
+  cairo_clip(cr);
+  fruit::pineapple(cr, 75, kCentreY, kSize, false);
+  cairo_restore(cr);
+  shape::ellipse(cr, 75, cutY, faceRx, 0.05 * kSize);
+  paint::fillRadial(cr, Rgb::hex(0xfff6a8), fruit::kPineapple);
+  paint::outline(cr, 3.5);
+  cairo_new_path(cr);
+  shape::ellipse(cr, 75, cutY, 0.05 * kSize, 0.016 * kSize);
+  paint::flat(cr, fruit::kPineappleRind.withAlpha(0.5));
   return canvas;
 }
 
