@@ -111,18 +111,26 @@ void mouldFront(cairo_t* cr, int colour, double line) {
 
 void mouldFilling(cairo_t* cr, Filling filling, double line) {
   if (filling == Filling::none) return;
-  const bool baked = filling == Filling::baked;
-  const double top = baked ? kRimY - 60 : kRimY + 6;
+  if (filling == Filling::batter) {
+    // Raw batter fills the opening to just under the rim, glossy and level.
+    shape::ellipse(cr, kCx, kRimY + 4, kRx - 8, kRy - 5);
+    paint::fillVertical(cr, kitchen::kMilkChocolate.shade(0.2),
+                        kitchen::kMilkChocolate.shade(-0.1));
+    paint::highlight(cr, 0.6);
+    paint::outline(cr, line * 0.7, kitchen::kDarkChocolate);
+    cairo_new_path(cr);
+    return;
+  }
+  // Baked, the cake has risen in a dome above the rim, lighter and cracked at its crown.
+  const Rgb colour = Rgb::hex(0x9a5a34);
   cairo_move_to(cr, kCx - kRx + 6, kRimY + 30);
-  cairo_curve_to(cr, kCx - kRx + 4, top, kCx + kRx - 4, top, kCx + kRx - 6, kRimY + 30);
+  cairo_curve_to(cr, kCx - kRx + 4, kRimY - 60, kCx + kRx - 4, kRimY - 60, kCx + kRx - 6,
+                 kRimY + 30);
   cairo_close_path(cr);
-  const Rgb colour = baked ? Rgb::hex(0x9a5a34) : kitchen::kMilkChocolate.shade(0.05);
   paint::fillVertical(cr, colour.shade(0.25), colour.shade(-0.2));
-  paint::highlight(cr, baked ? 0.3 : 0.6);
+  paint::highlight(cr, 0.3);
   paint::outline(cr, line);
   cairo_new_path(cr);
-  if (!baked) return;
-  // A baked top cracks a little and turns darker at its crown.
   shape::smoothOpen(cr, {{70, kRimY - 6}, {96, kRimY - 16}, {120, kRimY - 10}, {150, kRimY - 18}});
   kitchen::stroke(cr, line * 0.7, colour.shade(-0.45));
   shape::smoothOpen(cr, {{100, kRimY + 6}, {130, kRimY}, {160, kRimY + 6}});

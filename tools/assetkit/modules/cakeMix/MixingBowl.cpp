@@ -82,12 +82,12 @@ Canvas water() {
 // The batter as the blender works it: lumps of flour and bits of fruit at first, a smooth
 // golden cream with one glossy swirl at the end.
 void batter(cairo_t* cr, int frame) {
-  kitchen::surface(cr, 0, 2, kInnerRx - 2, kInnerRy - 1, 18,
-                   kitchen::kBatter.shade(-0.04 * (3 - frame)), 4);
+  kitchen::surface(cr, 0, 2, kInnerRx - 2, kInnerRy - 1, 34,
+                   kitchen::kBatter.shade(0.15 * (3 - frame) / 3), 4);
   const Rgb bits[] = {palette::kWhite, palette::kCherry, palette::kTangerine, palette::kOcean};
   const int lumps = (3 - frame) * 4;
   for (int i = 0; i < lumps; ++i) {
-    const double x = -90 + (i * 47) % 180, y = -14 + (i * 13) % 26;
+    const double x = -92 + (i * 53) % 184, y = -26 + (i * 17) % 36;
     shape::blob(cr, x, y, i % 4 ? 5 : 11, i % 4 ? 4 : 7, 4, 0.2, i);
     kitchen::fill(cr, bits[i % 4].withAlpha(0.9));
   }
@@ -96,10 +96,10 @@ void batter(cairo_t* cr, int frame) {
   for (int i = 0; i <= 24; ++i) {
     const double t = i / 24.0 * turns * 6.2831853;
     const double r = 10 + i * 3.2;
-    swirl.push_back({r * std::cos(t), -4 + r * 0.22 * std::sin(t)});
+    swirl.push_back({r * std::cos(t), -12 + r * 0.25 * std::sin(t)});
   }
   shape::smoothOpen(cr, swirl);
-  kitchen::stroke(cr, 5, kitchen::kBatter.shade(-0.25).withAlpha(0.7));
+  kitchen::stroke(cr, 7, kitchen::kBatter.shade(-0.3).withAlpha(0.8));
   shape::smoothOpen(cr, swirl);
   kitchen::stroke(cr, 2, palette::kWhite.withAlpha(0.6));
 }
@@ -110,19 +110,27 @@ void writeMixingBowl(AssetOutput& output) {
       kitchen::picture(300, 190, [](cairo_t* cr, double line) { kitchen::bowl(cr, kBowl, line); }));
   output.writePng("scenes/cakeMix/bowl-frlour-5.png", inBowl(270, 120, 330.7, 203.5, flour));
   output.writePng("scenes/cakeMix/egg.png", egg());
-  output.writePng("scenes/cakeMix/fruit/fruit in bowl/1.png",
-                  inBowl(240, 80, 333.3, 209.3, [](cairo_t* cr) {
-                    pieces(cr, {{-66, -4, 34}, {4, 6, 36}, {74, -6, 32}}, cakeMix::strawberry);
-                  }));
+  output.writePng(
+      "scenes/cakeMix/fruit/fruit in bowl/1.png", inBowl(240, 80, 333.3, 209.3, [](cairo_t* cr) {
+        pieces(cr, {{-78, -2, 42}, {-24, 8, 46}, {30, -8, 42}, {82, 2, 44}}, cakeMix::strawberry);
+      }));
   output.writePng("scenes/cakeMix/fruit/fruit in bowl/2.png",
                   inBowl(240, 80, 280, 204.7, [](cairo_t* cr) {
-                    pieces(cr, {{-86, 0, 36}, {-40, 10, 38}, {30, -6, 34}}, cakeMix::orangeWedge);
+                    pieces(cr, {{-96, 2, 46}, {-52, 12, 48}, {-20, -10, 44}, {30, 4, 46}},
+                           cakeMix::orangeWedge);
                   }));
-  output.writePng(
-      "scenes/cakeMix/fruit/fruit in bowl/3.png", inBowl(240, 80, 328, 212.7, [](cairo_t* cr) {
-        pieces(cr, {{-30, 10, 20}, {-14, -6, 18}, {40, 2, 20}, {58, 14, 18}, {92, -2, 18}},
-               cakeMix::blueberry);
-      }));
+  output.writePng("scenes/cakeMix/fruit/fruit in bowl/3.png",
+                  inBowl(240, 80, 328, 212.7, [](cairo_t* cr) {
+                    pieces(cr,
+                           {{-40, 10, 26},
+                            {-16, -8, 24},
+                            {10, 12, 26},
+                            {40, -4, 24},
+                            {62, 12, 26},
+                            {92, -2, 24},
+                            {-66, -6, 24}},
+                           cakeMix::blueberry);
+                  }));
   output.writePng("scenes/cakeMix/in bowl items/water.png", water());
   for (int frame = 0; frame < 4; ++frame)
     output.writePng("scenes/cakeMix/in bowl items/" + std::to_string(frame) + ".png",

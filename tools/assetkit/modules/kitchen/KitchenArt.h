@@ -22,7 +22,7 @@ inline constexpr int kSlot = 100;
 inline constexpr Rgb kWood = Rgb::hex(0xd9965b);
 inline constexpr Rgb kMilkChocolate = Rgb::hex(0x8a4f2a);
 inline constexpr Rgb kDarkChocolate = Rgb::hex(0x5c3220);
-inline constexpr Rgb kBatter = Rgb::hex(0xf3cf8e);
+inline constexpr Rgb kBatter = Rgb::hex(0xf7ad45);
 inline constexpr Rgb kWater = Rgb::hex(0x7fd3f7);
 inline constexpr Rgb kSteel = Rgb::hex(0xb8c4cf);
 

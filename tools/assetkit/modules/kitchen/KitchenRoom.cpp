@@ -16,7 +16,7 @@ constexpr Rgb kCupboard = Rgb::hex(0x8fd3c7);
 // Image rows (y down) of the design heights the three kitchen steps share.
 constexpr double kHorizon = 960 - kitchen::kTableBack;
 constexpr double kFrontEdge = 960 - kitchen::kTableFront;
-constexpr double kCounterTop = 500;
+constexpr double kCounterTop = 484;
 
 // A quiet wall: soft stripes above, pale tiles behind the back counter, and light in the
 // middle where the cook stands.
