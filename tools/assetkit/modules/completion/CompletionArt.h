@@ -17,7 +17,7 @@ Canvas bigStar(int size);
 Canvas medal();
 // 560 x 720: a framed board; the steps show their own picture in its place.
 Canvas board();
-// The same board with nothing on it, for a step to draw its own picture on.
+// The same frame with nothing on it, for a step that draws its own picture there.
 Canvas emptyBoard();
 // 540 x 700: a recipe card with a pin and ruled lines.
 Canvas recipeCard();

@@ -58,6 +58,11 @@ void shelfUpright(cairo_t* cr, double x, double top, double height) {
   paint::cartoon(cr, kWood.shade(-0.1), {.outlineWidth = 4});
 }
 
+void twinkle(cairo_t* cr, double x, double y) {
+  shape::star(cr, x, y, 30, 12, 4);
+  paint::cartoon(cr, palette::kSunshine, {.outlineWidth = 4});
+}
+
 void fill(cairo_t* cr, Rgb colour) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
   cairo_fill(cr);

@@ -46,6 +46,9 @@ Canvas tipped(int width, int height, int drawingWidth, int drawingHeight, double
 void shelfPlank(cairo_t* cr, double x, double y, double width);
 void shelfUpright(cairo_t* cr, double x, double top, double height);
 
+// A gold twinkle, on pictures that say something came out well.
+void twinkle(cairo_t* cr, double x, double y);
+
 void fill(cairo_t* cr, Rgb colour);
 // A stroke along the current path in one colour, round ends; clears the path.
 void stroke(cairo_t* cr, double width, Rgb colour);

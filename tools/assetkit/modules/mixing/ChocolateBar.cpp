@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int kColumns = 9;
-constexpr double kSquare = 24;
+constexpr double kSquare = 23;
 
 // 140 x 90: the bar in its red wrapper, gold foil showing where it is opened.
 void wrappedBar(cairo_t* cr, double line) {
@@ -35,8 +35,8 @@ Canvas barFrame(int frame) {
   Canvas canvas(220, 100);
   cairo_t* cr = canvas.cr();
   const int columns = kColumns + 1 - frame;
-  paint::softShadow(cr, 4 + columns * kSquare / 2, 84, columns * kSquare / 2 + 6, 6, 0.3);
-  kitchen::chocolateBar(cr, 4, 22, columns, kSquare, 4);
+  paint::softShadow(cr, 6 + columns * kSquare / 2, 84, columns * kSquare / 2 + 6, 6, 0.3);
+  kitchen::chocolateBar(cr, 6, 22, columns, kSquare, 4);
   return canvas;
 }
 

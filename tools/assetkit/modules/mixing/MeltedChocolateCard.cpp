@@ -1,8 +1,8 @@
-#include "draw/Paint.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
 #include "modules/completion/CompletionArt.h"
 #include "modules/kitchen/Chocolate.h"
+#include "modules/kitchen/KitchenArt.h"
 #include "modules/kitchen/Pan.h"
 
 namespace {
@@ -17,7 +17,7 @@ Canvas meltedChocolateCard() {
   kitchen::pan(cr, 4);
   kitchen::meltedPool(cr, 124, 62, 98, 24, 1, 3);
   cairo_restore(cr);
-  for (double x : {110.0, 430.0}) paint::glow(cr, x, 260, 40, palette::kWhite.withAlpha(0.9));
+  for (double x : {110.0, 430.0}) kitchen::twinkle(cr, x, 230);
   return canvas;
 }
 
