@@ -2,11 +2,11 @@
 #include "draw/Shapes.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "modules/cakeMix/HandMixer.h"
 #include "modules/kitchen/KitchenArt.h"
 
-namespace {
-// 200 x 280: a hand mixer held upright, its two wire beaters pointing down; at (330, 338)
-// their tips reach into the batter.
+namespace cakeMix {
+// At (330, 338) the beaters' tips reach into the batter.
 void handMixer(cairo_t* cr, double line) {
   for (double x : {80.0, 120.0}) {
     shape::roundedBox(cr, x - 4, 150, 8, 60, 3);
@@ -35,10 +35,16 @@ void handMixer(cairo_t* cr, double line) {
   shape::ellipse(cr, 132, 128, 11, 11);
   paint::cartoon(cr, palette::kMint, {.outlineWidth = line * 0.7});
 }
+}  // namespace cakeMix
+
+namespace {
+using cakeMix::handMixer;
 
 void writeHandBlender(AssetOutput& output) {
-  output.writePng("scenes/cakeMix/buttons/5.png", kitchen::slotPicture(200, 280, handMixer));
-  output.writePng("scenes/cakeMix/blender-machine.png", kitchen::picture(200, 280, handMixer));
+  output.writePng("scenes/cakeMix/buttons/5.png",
+                  kitchen::slotPicture(cakeMix::kMixerWidth, cakeMix::kMixerHeight, handMixer));
+  output.writePng("scenes/cakeMix/blender-machine.png",
+                  kitchen::picture(cakeMix::kMixerWidth, cakeMix::kMixerHeight, handMixer));
 }
 
 const ModuleRegistration kRegistration("cakeMix-blender", writeHandBlender);
