@@ -59,6 +59,20 @@ void clothPath(cairo_t* cr, int n) {
   cairo_close_path(cr);
 }
 
+// A stitched border round the top, so that even the plain cloth reads as cloth.
+void stitches(cairo_t* cr, Rgb colour, double line) {
+  cairo_move_to(cr, kBackInset + 30, 18);
+  cairo_line_to(cr, kTableWidth - kBackInset - 30, 18);
+  cairo_line_to(cr, kTableWidth - 20, kFront - 14);
+  cairo_line_to(cr, 20, kFront - 14);
+  cairo_close_path(cr);
+  const double dash[] = {line * 3, line * 2};
+  cairo_set_dash(cr, dash, 2, 0);
+  paint::outline(cr, line * 0.6, colour.shade(-0.3).withAlpha(0.6));
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_new_path(cr);
+}
+
 void legs(cairo_t* cr, double line) {
   for (double x : {60.0, 580.0}) {
     shape::roundedBox(cr, x - 14, kHem - 20, 28, kTableHeight - kHem + 30, 8);
@@ -110,6 +124,7 @@ void table(cairo_t* cr, int n, double line) {
   cairo_set_source_rgba(cr, 0.3, 0.1, 0.05, 0.16);
   cairo_fill(cr);
   cairo_restore(cr);
+  stitches(cr, colour, line);
   clothPath(cr, n);
   paint::outline(cr, line);
   cairo_new_path(cr);
