@@ -109,9 +109,14 @@ Canvas medal() {
   return canvas;
 }
 
-Canvas board() {
+Canvas emptyBoard() {
   Canvas canvas(560, 720);
   frame(canvas.cr(), 560, 720, kWood, palette::kCream);
+  return canvas;
+}
+
+Canvas board() {
+  Canvas canvas = emptyBoard();
   cupcake(canvas.cr(), 280, 400);
   return canvas;
 }

@@ -17,6 +17,8 @@ Canvas bigStar(int size);
 Canvas medal();
 // 560 x 720: a framed board; the steps show their own picture in its place.
 Canvas board();
+// The same board without the cupcake, for a step that paints its own picture on it.
+Canvas emptyBoard();
 // 540 x 700: a recipe card with a pin and ruled lines.
 Canvas recipeCard();
 // 560 x 680: a party card with bunting along the top.
