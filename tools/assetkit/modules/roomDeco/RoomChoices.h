@@ -18,8 +18,8 @@ void wall(cairo_t* cr, int n, double line);
 // A swatch of the wall's pattern in a round-cornered frame, in a 140 x 140 box.
 void wallSwatch(cairo_t* cr, int n, double line);
 
-// The table with its cover, 640 x 552: the top from y 4 to y 250, the cloth hanging below to
-// its hem at y 346, the legs to the bottom.
+// The table with its cover, 640 x 552: the top from y 4 to y 306, the cloth hanging below to
+// its hem at y 364, the legs to the bottom.
 inline constexpr double kTableWidth = 640, kTableHeight = 552;
 void table(cairo_t* cr, int n, double line);
 

@@ -7,9 +7,10 @@
 
 namespace room {
 namespace {
-// The top runs deep into the room: the guest sits behind it, seen from the waist up.
-constexpr double kFront = 250;
-constexpr double kHem = 346;
+// The top runs deep into the room: the guest sits behind it, seen from the waist up, and the
+// cake's stand at (320, 260) has its foot on it at design y 90.
+constexpr double kFront = 306;
+constexpr double kHem = 364;
 constexpr double kBackInset = 44;
 constexpr Rgb kWood = Rgb::hex(0xc98a4b);
 
