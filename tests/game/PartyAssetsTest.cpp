@@ -46,7 +46,8 @@ const std::pair<const char*, const char*> kRoomLists[] = {
     {"roomDeco/flag/", "roomDeco/flag/grid flag/"},
 };
 
-// The cake's parts and the packed box come from the cake's own steps and are not listed here.
+// The cake's parts and the box's inside come from the cake's own steps and are not listed here;
+// the box's opening frames are the party's.
 TEST(PartyFilesTest, EveryFileThePartyScenesNameIsInData) {
   std::vector<std::string> names = {
       "roomDeco/back-ground-back-part.png",
@@ -106,6 +107,7 @@ TEST(PartyFilesTest, EveryFileThePartyScenesNameIsInData) {
     names.push_back(numbered("roomDeco/buttons/", i));
     names.push_back(numbered("roomDeco/bird/", i));
   }
+  for (int frame = 0; frame < 5; ++frame) names.push_back(numbered("eat/box parts/anim/", frame));
   for (int n = 1; n <= 6; ++n)
     for (const auto& [applied, board] : kRoomLists) {
       names.push_back(numbered(applied, n));

@@ -62,16 +62,31 @@ void tableLaid(engine::Scene* scene) {
   sprite(scene, "eat/eatingItems/spoon-2.png", 518, 596, 0.75f, 11);
 }
 
-engine::Scene* eating() {
-  engine::Scene* scene = engine::Scene::create();
-  tableLaid(scene);
+// The eating scene's frame: the side-order panel with two slots, and the toolbar.
+void eatingFrame(engine::Scene* scene, int firstSlot) {
   sprite(scene, "eat/grid.png", 72, 712);
-  sprite(scene, "eat/side oder/grid/5.png", 58, 766, 1, 2);
-  sprite(scene, "eat/side oder/grid/6.png", 64, 638, 1, 2);
-  sprite(scene, "eat/tap--to-eat-btn.png", 556, 854, 1, 11);
+  sprite(scene, "eat/side oder/grid/" + std::to_string(firstSlot) + ".png", 58, 766, 1, 2);
+  sprite(scene, "eat/side oder/grid/" + std::to_string(firstSlot + 1) + ".png", 64, 638, 1, 2);
   sprite(scene, "home.png", 80, 60, 1, 12);
   sprite(scene, "next.png", 560, 60, 1, 12);
   sprite(scene, "soundOn.png", 176, 60, 1, 12);
+}
+
+// The box brought in and opening, halfway through its frames, before the cake shows.
+engine::Scene* boxOpening() {
+  engine::Scene* scene = engine::Scene::create();
+  party::buildRoom(scene, {.wall = 4, .table = 2, .balloons = 3, .flag = 5});
+  sprite(scene, "packing/box parts/box-back-part.png", 324, 271.5f);
+  sprite(scene, "eat/box parts/anim/2.png", 324, 271.5f, 1, 11);
+  eatingFrame(scene, 0);
+  return scene;
+}
+
+engine::Scene* eating() {
+  engine::Scene* scene = engine::Scene::create();
+  tableLaid(scene);
+  eatingFrame(scene, 5);
+  sprite(scene, "eat/tap--to-eat-btn.png", 556, 854, 1, 11);
   return scene;
 }
 
@@ -92,6 +107,7 @@ void writePartyPreviews(AssetOutput& output) {
   const std::pair<const char*, engine::Scene* (*)()> shots[] = {
       {"preview-party-room-start", roomAtStart},
       {"preview-party-room-decorated", roomDecorated},
+      {"preview-eating-box-opening", boxOpening},
       {"preview-eating-table-laid", eating},
       {"preview-photo", photo}};
   for (const auto& [name, build] : shots) {
