@@ -6,10 +6,10 @@
 #include "draw/Shapes.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
-#include "modules/shared/ToolbarDisc.h"
+#include "modules/shared/RoundButton.h"
 
 namespace {
-using toolbar::disc;
+using toolbar::roundButton;
 
 void drawHouse(cairo_t* cr) {
   cairo_move_to(cr, 55, 27);
@@ -68,16 +68,16 @@ void drawSpeaker(cairo_t* cr, bool on) {
 
 // The toolbar buttons every scene shares; same image for normal and pressed.
 void writeToolbarButtons(AssetOutput& output) {
-  Canvas home = disc(palette::kSky);
+  Canvas home = roundButton(palette::kSky);
   drawHouse(home.cr());
   output.writePng("misc/home.png", home);
-  Canvas next = disc(palette::kMint);
+  Canvas next = roundButton(palette::kMint);
   drawArrow(next.cr());
   output.writePng("misc/next.png", next);
-  Canvas soundOn = disc(palette::kTangerine);
+  Canvas soundOn = roundButton(palette::kTangerine);
   drawSpeaker(soundOn.cr(), true);
   output.writePng("misc/soundOn.png", soundOn);
-  Canvas soundOff = disc(palette::kSilver.shade(-0.15));
+  Canvas soundOff = roundButton(palette::kSilver.shade(-0.15));
   drawSpeaker(soundOff.cr(), false);
   output.writePng("misc/soundOff.png", soundOff);
 }

@@ -5,7 +5,7 @@
 #include "draw/Shapes.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
-#include "modules/shared/ToolbarDisc.h"
+#include "modules/shared/RoundButton.h"
 
 namespace {
 // Save: an arrow down into a photo, on the 110-point grid of the toolbar's icons.
@@ -45,10 +45,10 @@ void drawReplay(cairo_t* cr) {
 
 // The photo scene's buttons beside the toolbar's home, the same size.
 void writePhotoButtons(AssetOutput& output) {
-  Canvas save = toolbar::disc(palette::kGrape);
+  Canvas save = toolbar::roundButton(palette::kGrape);
   drawSave(save.cr());
   output.writePng("misc/save1.png", save);
-  Canvas replay = toolbar::disc(palette::kTangerine);
+  Canvas replay = toolbar::roundButton(palette::kTangerine);
   drawReplay(replay.cr());
   output.writePng("misc/replay.png", replay);
 }

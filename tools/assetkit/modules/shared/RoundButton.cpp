@@ -1,4 +1,4 @@
-#include "modules/shared/ToolbarDisc.h"
+#include "modules/shared/RoundButton.h"
 
 #include "draw/Buttons.h"
 
@@ -11,7 +11,7 @@ constexpr double kRadius = 48;
 constexpr double kDrawnScale = 0.84;
 }  // namespace
 
-Canvas disc(Rgb colour) {
+Canvas roundButton(Rgb colour) {
   Canvas canvas(static_cast<int>(kSize * kDrawnScale), static_cast<int>(kSize * kDrawnScale));
   cairo_scale(canvas.cr(), kDrawnScale, kDrawnScale);
   buttons::roundBase(canvas.cr(), kCentre, kCentre - 2, kRadius, colour);

@@ -3,10 +3,10 @@
 #include "draw/Canvas.h"
 #include "draw/Rgb.h"
 
-// The toolbar's disc, on which each button draws its icon laid out on a 110-point grid: the
+// The toolbar's round button, on which each one draws its icon laid out on a 110-point grid: the
 // canvas comes back scaled so that the grid fills the button's smaller image.
 namespace toolbar {
 
-Canvas disc(Rgb colour);
+Canvas roundButton(Rgb colour);
 
 }  // namespace toolbar
