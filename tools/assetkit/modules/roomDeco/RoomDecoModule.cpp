@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <string>
 
-#include "draw/Buttons.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
 #include "modules/cleaning/Wardrobe.h"
 #include "modules/roomDeco/PlateBoard.h"
 #include "modules/roomDeco/RoomChoices.h"
 #include "modules/roomDeco/RoomLayout.h"
+#include "modules/steps/ToolbarPieces.h"
 
 namespace {
 using room::kBoardItem;
@@ -50,14 +50,9 @@ Canvas applied(const Kind& kind, int n) {
 
 // The list buttons: candy discs with the first choice of their kind on them.
 Canvas listButton(const Kind& kind, Rgb colour) {
-  constexpr int kSize = 92;
-  Canvas canvas(kSize, kSize);
-  buttons::roundBase(canvas.cr(), kSize / 2.0, kSize / 2.0 - 2, 40, colour);
-  const double scale = 58 / std::max(kind.boardWidth, kind.boardHeight);
-  canvas.paintCanvas(
-      wardrobe::render(kind.board, 1, kind.boardWidth, kind.boardHeight, 62, 62, scale, 2.5), 15,
-      13);
-  return canvas;
+  const double scale = 56 / std::max(kind.boardWidth, kind.boardHeight);
+  return toolbar::disc(colour, wardrobe::render(kind.board, 1, kind.boardWidth, kind.boardHeight,
+                                                60, 60, scale, 2.5));
 }
 
 // The panel behind the list buttons at (74, 584): plates under the buttons at (66, 742),
