@@ -17,6 +17,9 @@ void motifTiles(cairo_t* cr, int n, double width, double height, double cell, Rg
 void wall(cairo_t* cr, int n, double line);
 // A swatch of the wall's pattern in a round-cornered frame, in a 140 x 140 box.
 void wallSwatch(cairo_t* cr, int n, double line);
+// A paint roller dipped in wall n's colour and pattern, in a 140 x 140 box: the wall list's
+// button.
+void paintRoller(cairo_t* cr, int n, double line);
 
 // The table with its cover, 640 x 552: the top from y 4 to y 306, the cloth hanging below to
 // its hem at y 364, the legs to the bottom.

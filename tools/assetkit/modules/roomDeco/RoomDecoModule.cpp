@@ -24,17 +24,20 @@ struct Kind {
   // The part of the board design that fills the item: its whole box, or its top for the tall
   // balloons, whose strings run off the bottom.
   double boardWidth, boardHeight;
+  // What the list's button shows, in a box of the board item's size.
+  wardrobe::Design button;
 };
 
 const Kind kKinds[] = {
     {"scenes/roomDeco/bg/", "wall grid/", room::wall, room::kWallWidth, room::kWallHeight,
-     room::wallSwatch, 140, 140},
+     room::wallSwatch, 140, 140, room::paintRoller},
     {"scenes/roomDeco/table/", "table grid/", room::table, room::kTableWidth, room::kTableHeight,
-     room::table, room::kTableWidth, 400},
+     room::table, room::kTableWidth, 400, room::table},
     {"scenes/roomDeco/ballons/", "grid ballon/", room::balloons, room::kBalloonsWidth,
-     room::kBalloonsHeight, room::balloons, 234, 234},
+     room::kBalloonsHeight, room::balloons, 234, 234, room::balloons},
     {"scenes/roomDeco/flag/", "grid flag/", room::garland, room::kGarlandWidth,
-     room::kGarlandHeight, room::garlandPiece, room::kGarlandPieceWidth, room::kGarlandHeight},
+     room::kGarlandHeight, room::garlandPiece, room::kGarlandPieceWidth, room::kGarlandHeight,
+     room::garlandPiece},
 };
 
 Canvas boardItem(const Kind& kind, int n) {
@@ -51,7 +54,7 @@ Canvas applied(const Kind& kind, int n) {
 // The list buttons: candy discs with the first choice of their kind on them.
 Canvas listButton(const Kind& kind, Rgb colour) {
   const double scale = 56 / std::max(kind.boardWidth, kind.boardHeight);
-  return toolbar::disc(colour, wardrobe::render(kind.board, 1, kind.boardWidth, kind.boardHeight,
+  return toolbar::disc(colour, wardrobe::render(kind.button, 1, kind.boardWidth, kind.boardHeight,
                                                 60, 60, scale, 2.5));
 }
 

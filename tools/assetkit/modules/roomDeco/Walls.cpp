@@ -94,4 +94,20 @@ void wallSwatch(cairo_t* cr, int n, double line) {
   cairo_new_path(cr);
 }
 
+void paintRoller(cairo_t* cr, int n, double line) {
+  shape::smoothOpen(cr, {{124, 44}, {132, 70}, {70, 80}, {70, 96}});
+  paint::outline(cr, line * 2.6);
+  paint::outline(cr, line * 1.2, palette::kSilver);
+  cairo_new_path(cr);
+  shape::roundedBox(cr, 58, 92, 24, 44, 10);
+  paint::cartoon(cr, palette::kChocolate.shade(0.2), {.outlineWidth = line});
+  shape::roundedBox(cr, 8, 20, 116, 46, 20);
+  paint::cartoon(cr, kHues[n - 1], {.outlineWidth = line});
+  cairo_save(cr);
+  shape::roundedBox(cr, 8, 20, 116, 46, 20);
+  cairo_clip(cr);
+  motifTiles(cr, n, 140, 140, 30, palette::kWhite.withAlpha(0.6));
+  cairo_restore(cr);
+}
+
 }  // namespace room
