@@ -50,16 +50,13 @@ engine::Scene* roomDecorated() {
   return scene;
 }
 
-// The table laid: all six dishes and the cake out of its box, the last side order in its slot
-// and the tap-to-eat button in; the guest has the first cupcake at his mouth.
+// The table laid: all six dishes and the cake out of its box.
 void tableLaid(engine::Scene* scene) {
   party::buildRoom(scene, {.wall = 2, .table = 1, .balloons = 6, .flag = 3});
   party::cake(scene);
   const float dishes[][2] = {{82, 186}, {216, 198}, {568, 272}, {530, 256}, {420, 188}, {318, 178}};
   for (int k = 0; k < 6; ++k)
     sprite(scene, "eat/side oder/" + std::to_string(k) + ".png", dishes[k][0], dishes[k][1], 1, 11);
-  sprite(scene, "eat/eatingItems/0.png", 444, 568, 1, 11);
-  sprite(scene, "eat/eatingItems/spoon-2.png", 518, 596, 0.75f, 11);
 }
 
 // The eating scene's frame: the side-order panel with two slots, and the toolbar.
@@ -82,9 +79,13 @@ engine::Scene* boxOpening() {
   return scene;
 }
 
+// The last side orders in their slots and the tap-to-eat button in; the guest has a cupcake
+// at his mouth and the spoon comes next.
 engine::Scene* eating() {
   engine::Scene* scene = engine::Scene::create();
   tableLaid(scene);
+  sprite(scene, "eat/eatingItems/0.png", 444, 568, 1, 11);
+  sprite(scene, "eat/eatingItems/spoon-2.png", 518, 596, 0.75f, 11);
   eatingFrame(scene, 5);
   sprite(scene, "eat/tap--to-eat-btn.png", 556, 854, 1, 11);
   return scene;
