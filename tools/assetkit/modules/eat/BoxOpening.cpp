@@ -11,10 +11,13 @@ constexpr int kFrames = 5;
 // pop before it swings open.
 constexpr double kFlapAngles[kFrames] = {180, 150, 105, 55, 0};
 
-// The packed box's front as it opens, cut like the packing step's own frames: the eating scene
-// stands it and the packing step's inside at one point, so the two still meet.
+// The packed box's front as it opens, cut like the packing step's own frames, so that it meets
+// the packing step's inside at the point where the eating scene stands both. The inside is
+// drawn in as well: the eating scene puts its own copy under the table, which would show
+// through the window.
 Canvas openingFrame(int frame) {
   Canvas canvas = parts::partCanvas(520, 450, 324, 278, giftBox::kScreenHeight);
+  giftBox::inside(canvas.cr());
   giftBox::front(canvas.cr(), kFlapAngles[frame]);
   return canvas;
 }

@@ -73,6 +73,7 @@ void eatingFrame(engine::Scene* scene, int firstSlot) {
 engine::Scene* boxOpening() {
   engine::Scene* scene = engine::Scene::create();
   party::buildRoom(scene, {.wall = 4, .table = 2, .balloons = 3, .flag = 5});
+  // The scene puts the inside at z 0, under the table.
   sprite(scene, "packing/box parts/box-back-part.png", 324, 271.5f);
   sprite(scene, "eat/box parts/anim/2.png", 324, 271.5f, 1, 11);
   eatingFrame(scene, 0);
