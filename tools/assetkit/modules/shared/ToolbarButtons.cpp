@@ -6,13 +6,10 @@
 #include "draw/Shapes.h"
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "modules/shared/RoundButton.h"
 
 namespace {
-// The home and sound buttons stand 80 points apart, so the discs stay a little narrower.
-constexpr int kSize = 110;
-constexpr double kCentre = kSize / 2.0;
-constexpr double kRadius = 48;
-constexpr double kDrawnScale = 0.84;
+using toolbar::roundButton;
 
 void drawHouse(cairo_t* cr) {
   cairo_move_to(cr, 55, 27);
@@ -69,26 +66,18 @@ void drawSpeaker(cairo_t* cr, bool on) {
   cairo_new_path(cr);
 }
 
-// Icons are laid out on a 110-point grid and drawn scaled into the smaller image.
-Canvas button(Rgb colour) {
-  Canvas canvas(static_cast<int>(kSize * kDrawnScale), static_cast<int>(kSize * kDrawnScale));
-  cairo_scale(canvas.cr(), kDrawnScale, kDrawnScale);
-  buttons::roundBase(canvas.cr(), kCentre, kCentre - 2, kRadius, colour);
-  return canvas;
-}
-
 // The toolbar buttons every scene shares; same image for normal and pressed.
 void writeToolbarButtons(AssetOutput& output) {
-  Canvas home = button(palette::kSky);
+  Canvas home = roundButton(palette::kSky);
   drawHouse(home.cr());
   output.writePng("misc/home.png", home);
-  Canvas next = button(palette::kMint);
+  Canvas next = roundButton(palette::kMint);
   drawArrow(next.cr());
   output.writePng("misc/next.png", next);
-  Canvas soundOn = button(palette::kTangerine);
+  Canvas soundOn = roundButton(palette::kTangerine);
   drawSpeaker(soundOn.cr(), true);
   output.writePng("misc/soundOn.png", soundOn);
-  Canvas soundOff = button(palette::kSilver.shade(-0.15));
+  Canvas soundOff = roundButton(palette::kSilver.shade(-0.15));
   drawSpeaker(soundOff.cr(), false);
   output.writePng("misc/soundOff.png", soundOff);
 }
