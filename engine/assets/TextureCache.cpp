@@ -38,6 +38,13 @@ Texture* TextureCache::textureForKey(const std::string& key) const {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 
+size_t TextureCache::bytesHeld() const {
+  size_t bytes = 0;
+  for (const auto& [key, texture] : textures_)
+    bytes += static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+  return bytes;
+}
+
 void TextureCache::removeTextureForKey(const std::string& key) {
   textures_.erase(key);
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleCoverage.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ Rect Renderer::collectedArea() const {
   // Device rows grow downwards; design y grows upwards.
   return {minX / scaleX, designSize_.height - maxY / scaleY, (maxX - minX) / scaleX,
           (maxY - minY) / scaleY};
+}
+
+void Renderer::countOffscreen(const Stats& offscreen) {
+  stats_.drawCalls += offscreen.drawCalls;
+  stats_.triangles += offscreen.triangles;
+  stats_.shadedPixels += offscreen.shadedPixels;
 }
 
 void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
@@ -114,6 +121,9 @@ void Renderer::flush(RenderDevice& device) {
     device.drawTriangles(id, head.blend, vertices, vertexCount, indices, indexCount);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
+    for (int n = 0; n + 2 < indexCount; n += 3)
+      stats_.shadedPixels += coveredPixels(vertices[indices[n]], vertices[indices[n + 1]],
+                                           vertices[indices[n + 2]], pixelSize_);
     i = end;
   }
   commands_.clear();

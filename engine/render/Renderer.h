@@ -32,6 +32,8 @@ class Renderer {
     int commands = 0;
     int drawCalls = 0;
     int triangles = 0;
+    // Pixels the triangles cover within the target: the rasteriser's work.
+    double shadedPixels = 0;
   };
 
   // designSize: the design space; pixelSize: the target in pixels.
@@ -42,6 +44,8 @@ class Renderer {
   // Draws everything collected to the device's current target.
   void flush(RenderDevice& device);
   const Stats& stats() const { return stats_; }
+  // Drawing into a target on the way to this one (a grid's texture) is part of the frame's cost.
+  void countOffscreen(const Stats& offscreen);
   bool isEmpty() const { return commands_.empty(); }
   // The design-space box around every vertex collected since begin; empty when none was.
   Rect collectedArea() const;

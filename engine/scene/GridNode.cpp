@@ -106,6 +106,7 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pa
   device->setTarget(target->deviceTexture(*device));
   device->clear({0, 0, 0, 0});
   offscreen_.flush(*device);
+  renderer.countOffscreen(offscreen_.stats());
   device->setTarget(0);
   renderer.addTriangles(globalZOrder(), target, BlendMode::Alpha, Mat4::identity(), vertices_,
                         cellsOver(drawnArea));

@@ -137,6 +137,7 @@ KeyValueDatabase::Status KeyValueDatabase::write(const StoredValue& value) {
   if (result == SQLITE_OK) result = bindValue(writeStatement_, 3, value);
   if (result == SQLITE_OK) result = sqlite3_step(writeStatement_);
   if (result != SQLITE_DONE) error_ = sqlite3_errmsg(database_);
+  if (result == SQLITE_DONE) ++commits_;
   sqlite3_reset(writeStatement_);
   sqlite3_clear_bindings(writeStatement_);
   return result == SQLITE_DONE ? Status::Ok : statusOf(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class KeyValueDatabase {
   Status readAll(std::vector<StoredValue>& values);
   Status write(const StoredValue& value);
 
+  // Transactions committed to a file since this object was made, every file it opened counted.
+  uint64_t commitCount() const { return commits_; }
+
   // Why the last call that did not give Ok failed.
   const std::string& error() const { return error_; }
 
@@ -43,6 +47,7 @@ class KeyValueDatabase {
   sqlite3* database_ = nullptr;
   sqlite3_stmt* writeStatement_ = nullptr;
   std::string error_;
+  uint64_t commits_ = 0;
 };
 
 }  // namespace engine

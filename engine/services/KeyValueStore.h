@@ -48,6 +48,8 @@ class KeyValueStore {
   std::string filePath() const;
   // Forgets what was read; the next use opens the file again.
   void close();
+  // Transactions committed to the file in this run (a measure of the disk work).
+  uint64_t commitCount() const { return database_.commitCount(); }
   // True when the values live only in memory because no store file could be used.
   bool isInMemory();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -34,6 +35,9 @@ class RecordingRenderDevice : public RenderDevice {
                      std::vector<int>(indices, indices + indexCount)});
   }
   void present() override { ++presents; }
+  void finish() override {
+    if (whileFinishing) whileFinishing();
+  }
   bool readPixels(Image&) override { return false; }
   Size outputSize() const override { return output_; }
 
@@ -42,6 +46,8 @@ class RecordingRenderDevice : public RenderDevice {
   std::vector<TextureId> destroyed;
   int clears = 0;
   int presents = 0;
+  // Stands for the GPU's work that a finish waits for.
+  std::function<void()> whileFinishing;
 
  private:
   Size output_;
