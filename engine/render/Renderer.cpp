@@ -46,9 +46,28 @@ void Renderer::countOffscreen(const Stats& offscreen) {
   stats_.shadedPixels += offscreen.shadedPixels;
 }
 
+bool Renderer::showsNothing(BlendMode blend, std::span<const Vertex> vertices) {
+  // Without blending even a transparent colour replaces what is there.
+  if (blend == BlendMode::Opaque) return false;
+  return std::all_of(vertices.begin(), vertices.end(),
+                     [](const Vertex& vertex) { return vertex.color.a == 0; });
+}
+
+bool Renderer::liesOutside(size_t firstVertex) const {
+  const auto outside = [&](auto beyond) {
+    return std::all_of(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex),
+                       vertices_.end(), beyond);
+  };
+  return outside([](const DeviceVertex& v) { return v.x <= 0; }) ||
+         outside([&](const DeviceVertex& v) { return v.x >= pixelSize_.width; }) ||
+         outside([](const DeviceVertex& v) { return v.y <= 0; }) ||
+         outside([&](const DeviceVertex& v) { return v.y >= pixelSize_.height; });
+}
+
 void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
                             std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (vertices.empty() || indices.empty()) return;
+  // A software rasteriser shades whatever it is given, so what cannot show is never sent.
+  if (vertices.empty() || indices.empty() || showsNothing(blend, vertices)) return;
   const auto [scaleX, scaleY] = pixelsPerPoint();
   const float centreX = designSize_.width / 2;
   const float centreY = designSize_.height / 2;
@@ -64,6 +83,10 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
     }
     vertices_.push_back(
         {p.x * scaleX, (designSize_.height - p.y) * scaleY, vertex.color, vertex.u, vertex.v});
+  }
+  if (liesOutside(static_cast<size_t>(first))) {
+    vertices_.resize(static_cast<size_t>(first));
+    return;
   }
   const int firstIndex = static_cast<int>(indices_.size());
   for (int index : indices) indices_.push_back(index);

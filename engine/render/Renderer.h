@@ -25,7 +25,8 @@ struct Vertex {
 // Collects the draw commands of one visit of the tree, orders them by global z (ties in
 // visiting order), projects them in perspective onto the design plane, maps them to device
 // pixels through the exact-fit viewport and submits them, merging neighbours that share a
-// texture and blend mode into one call.
+// texture and blend mode into one call. Triangles that would change no pixel (wholly
+// transparent and blended, or wholly beyond one edge of the target) are dropped as they come.
 class Renderer {
  public:
   struct Stats {
@@ -65,6 +66,9 @@ class Renderer {
 
   // Device pixels per design point on each axis.
   Vec2 pixelsPerPoint() const;
+  static bool showsNothing(BlendMode blend, std::span<const Vertex> vertices);
+  // Whether the vertices from that one on lie wholly beyond one edge of the target.
+  bool liesOutside(size_t firstVertex) const;
 
   Size designSize_;
   Size pixelSize_;
