@@ -127,6 +127,26 @@ void SceneManager::deliverQueuedWork() {
   for (auto& item : work) item();
 }
 
+void SceneManager::stopLoop() {
+  loopStopped_ = true;
+  runFrameEndWork();
+}
+
+void SceneManager::runAtFrameEnd(std::function<void()> work) {
+  if (loopStopped_) {
+    work();
+    return;
+  }
+  frameEndWork_.push_back(std::move(work));
+}
+
+void SceneManager::runFrameEndWork() {
+  // What this work asks for in turn waits for the next frame's end.
+  std::vector<std::function<void()>> work;
+  work.swap(frameEndWork_);
+  for (auto& item : work) item();
+}
+
 void SceneManager::stepFrame(double dt) {
   if (loopStopped_) return;
   if (frameObserver_) frameObserver_->frameBegan();
@@ -139,6 +159,7 @@ void SceneManager::stepFrame(double dt) {
   if (frameObserver_) frameObserver_->drawBegan();
   drawFrame();
   AutoreleasePool::instance().drain();
+  runFrameEndWork();
   if (frameObserver_) frameObserver_->frameEnded();
 }
 
@@ -233,6 +254,8 @@ void SceneManager::reset() {
     std::lock_guard lock(queueMutex_);
     queue_.clear();
   }
+  // What waited for the end of a frame is done, as it would have been by the last one.
+  runFrameEndWork();
   touches_.clear();
   captures_.clear();
   loopStopped_ = false;

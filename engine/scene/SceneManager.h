@@ -42,8 +42,9 @@ class SceneManager {
   // Loop.
   void setFrameInterval(double seconds) { frameInterval_ = seconds; }
   double frameInterval() const { return frameInterval_; }
-  // Background: no frames, actions or callbacks run until the loop is started again.
-  void stopLoop() { loopStopped_ = true; }
+  // Background: no frames, actions or callbacks run until the loop is started again. What
+  // waits for the end of the frame runs now, as no frame may follow.
+  void stopLoop();
   void startLoop() { loopStopped_ = false; }
   bool isLoopStopped() const { return loopStopped_; }
   void endMainLoop() { mainLoopEnded_ = true; }
@@ -73,6 +74,9 @@ class SceneManager {
 
   // Thread-safe: runs the function on the game-loop thread at the start of the next frame.
   void runOnGameThread(std::function<void()> work);
+  // Game-loop thread: runs the function when the current frame ends, after drawing (between
+  // frames: when the next one ends), or at once while the loop is stopped.
+  void runAtFrameEnd(std::function<void()> work);
 
   // Input from the platform: window pixels, origin at the top left.
   void handleTouchInWindow(TouchPhase phase, int id, Vec2 windowPixel);
@@ -98,6 +102,7 @@ class SceneManager {
   void setNextScene();
   void drawFrame();
   void deliverQueuedWork();
+  void runFrameEndWork();
 
   RefPtr<View> view_;
   double frameInterval_ = 1.0 / 60.0;
@@ -118,6 +123,7 @@ class SceneManager {
 
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;
+  std::vector<std::function<void()>> frameEndWork_;
 
   struct ActiveTouch {
     int id;
