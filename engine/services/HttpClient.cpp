@@ -61,22 +61,28 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest request, Completion completion) {
   traceEvent("http", {{"phase", std::string("start")}, {"tag", request.tag}, {"url", request.url}});
   const uint64_t id = state_->nextId++;
-  auto transfer = std::make_unique<CurlTransfer>(
-      request.url, request.connectTimeoutSeconds, limits_,
-      [state = std::weak_ptr<State>(state_), id](TransferOutcome&& outcome) {
-        SceneManager::instance().runOnGameThread(
-            [state, id, outcome = std::move(outcome)]() mutable {
-              const std::shared_ptr<State> alive = state.lock();
-              if (!alive) return;
-              auto entry = alive->pending.find(id);
-              if (entry == alive->pending.end()) return;
-              Pending pending = std::move(entry->second);
-              alive->pending.erase(entry);
-              deliver(std::move(pending.request), pending.completion, std::move(outcome));
-            });
-      });
+  auto finished = [state = std::weak_ptr<State>(state_), id](TransferOutcome&& outcome) {
+    SceneManager::instance().runOnGameThread([state, id, outcome = std::move(outcome)]() mutable {
+      const std::shared_ptr<State> alive = state.lock();
+      if (!alive) return;
+      auto entry = alive->pending.find(id);
+      if (entry == alive->pending.end()) return;
+      Pending pending = std::move(entry->second);
+      alive->pending.erase(entry);
+      deliver(std::move(pending.request), pending.completion, std::move(outcome));
+    });
+  };
+  const std::string url = request.url;
+  const auto timeout = request.connectTimeoutSeconds;
   state_->pending[id] = {std::move(request), std::move(completion)};
-  worker_->start(owner_, std::move(transfer));
+  // Nothing to ask for: it fails at the next frame rather than whenever the worker gets to it,
+  // so a run without a server repeats exactly.
+  if (url.empty()) {
+    finished({false, 0, {}, "no URL"});
+    return;
+  }
+  worker_->start(owner_,
+                 std::make_unique<CurlTransfer>(url, timeout, limits_, std::move(finished)));
 }
 
 void HttpClient::shutdown() {
