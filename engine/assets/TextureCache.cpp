@@ -1,6 +1,7 @@
 #include "engine/assets/TextureCache.h"
 
 #include "engine/assets/FileSystem.h"
+#include "engine/assets/ImageDecodePool.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -16,13 +17,19 @@ Texture* TextureCache::addImage(const std::string& fileName) {
   if (path.empty()) return nullptr;
   if (Texture* cached = textureForKey(path)) return cached;
   if (undecodable_.contains(path)) return nullptr;
-  Image image;
-  // The decoder logs the failure; remember it so that it is reported once.
-  if (!decodeImageFile(path, image)) {
+  // Sprites are sized now; the pixels are decoded in parallel while the scene is built.
+  int width = 0;
+  int height = 0;
+  std::string error;
+  if (!readImageSize(path, width, height, error)) {
+    // Reported once.
+    logMessage(LogPriority::Error, "images", "cannot decode %s: %s", path.c_str(), error.c_str());
     undecodable_.insert(path);
     return nullptr;
   }
-  Texture* texture = Texture::createFromFile(std::move(image), path);
+  Texture* texture =
+      Texture::createFromFile(path, {static_cast<float>(width), static_cast<float>(height)},
+                              ImageDecodePool::instance().decode(path));
   textures_[fileName] = texture;
   return texture;
 }

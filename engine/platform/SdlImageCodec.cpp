@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/PngFile.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -31,11 +32,31 @@ bool fromSurface(SDL_Surface* surface, Image& out) {
 
 }  // namespace
 
-bool decodeImageFile(const std::string& path, Image& out) {
+bool decodeImageFile(const std::string& path, Image& out, std::string& error) {
+  // Nearly every picture is a PNG, which libpng writes straight into our layout.
+  if (isPngFile(path)) return decodePngFile(path, out, error);
   if (!fromSurface(IMG_Load(path.c_str()), out)) {
-    logMessage(LogPriority::Error, "images", "cannot decode %s: %s", path.c_str(), IMG_GetError());
+    error = IMG_GetError();
     return false;
   }
+  return true;
+}
+
+bool decodeImageFile(const std::string& path, Image& out) {
+  std::string error;
+  if (!decodeImageFile(path, out, error)) {
+    logMessage(LogPriority::Error, "images", "cannot decode %s: %s", path.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool readImageSize(const std::string& path, int& width, int& height, std::string& error) {
+  if (isPngFile(path)) return readPngSize(path, width, height, error);
+  Image image;
+  if (!decodeImageFile(path, image, error)) return false;
+  width = image.width;
+  height = image.height;
   return true;
 }
 

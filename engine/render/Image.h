@@ -16,8 +16,18 @@ struct Image {
   uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
 };
 
+// What a decode on another thread gives back: no pixels and the reason when it failed.
+struct DecodedImage {
+  Image image;
+  std::string error;
+};
+
 // Codecs live in the platform layer; these return false (and log) on failure.
 bool decodeImageFile(const std::string& path, Image& out);
+// Quiet forms, safe on any thread: the reason for a failure goes into error.
+bool decodeImageFile(const std::string& path, Image& out, std::string& error);
+// The size in the file's header, without decoding the pixels where the format allows.
+bool readImageSize(const std::string& path, int& width, int& height, std::string& error);
 bool decodeImageMemory(const void* data, size_t size, Image& out);
 bool encodePngFile(const Image& image, const std::string& path);
 

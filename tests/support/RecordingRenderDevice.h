@@ -22,6 +22,7 @@ class RecordingRenderDevice : public RenderDevice {
 
   TextureId createTexture(const Image& image) override {
     uploadedSizes.push_back({static_cast<float>(image.width), static_cast<float>(image.height)});
+    uploaded.push_back(image);
     return ++lastId_;
   }
   TextureId createTargetTexture(int, int) override { return ++lastId_; }
@@ -43,6 +44,7 @@ class RecordingRenderDevice : public RenderDevice {
 
   std::vector<Draw> draws;
   std::vector<Size> uploadedSizes;
+  std::vector<Image> uploaded;
   std::vector<TextureId> destroyed;
   int clears = 0;
   int presents = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// PNG read with libpng straight into the renderer's layout (any PNG becomes RGBA rows in
+// place), without logging, so that worker threads can use it.
+bool isPngFile(const std::string& path);
+bool readPngSize(const std::string& path, int& width, int& height, std::string& error);
+bool decodePngFile(const std::string& path, Image& out, std::string& error);
+
+}  // namespace engine
