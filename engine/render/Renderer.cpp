@@ -94,6 +94,15 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
                        firstIndex, static_cast<int>(indices.size())});
 }
 
+void Renderer::flush(RenderDevice& device, const Rect& window) {
+  for (DeviceVertex& vertex : vertices_) {
+    vertex.x -= window.origin.x;
+    vertex.y -= window.origin.y;
+  }
+  pixelSize_ = window.size;
+  flush(device);
+}
+
 void Renderer::flush(RenderDevice& device) {
   order_.resize(commands_.size());
   std::iota(order_.begin(), order_.end(), 0);

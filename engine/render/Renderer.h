@@ -44,6 +44,9 @@ class Renderer {
                     std::span<const Vertex> vertices, std::span<const int> indices);
   // Draws everything collected to the device's current target.
   void flush(RenderDevice& device);
+  // The same into a target that holds only that window of the pixels (a grid's texture, the
+  // size of what its children drew).
+  void flush(RenderDevice& device, const Rect& window);
   const Stats& stats() const { return stats_; }
   // Drawing into a target on the way to this one (a grid's texture) is part of the frame's cost.
   void countOffscreen(const Stats& offscreen);

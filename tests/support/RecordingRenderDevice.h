@@ -25,7 +25,10 @@ class RecordingRenderDevice : public RenderDevice {
     uploaded.push_back(image);
     return ++lastId_;
   }
-  TextureId createTargetTexture(int, int) override { return ++lastId_; }
+  TextureId createTargetTexture(int width, int height) override {
+    targetSizes.push_back({static_cast<float>(width), static_cast<float>(height)});
+    return ++lastId_;
+  }
   void destroyTexture(TextureId texture) override { destroyed.push_back(texture); }
   void setTarget(TextureId texture) override { target_ = texture; }
   void clear(Color4B) override { ++clears; }
@@ -45,6 +48,7 @@ class RecordingRenderDevice : public RenderDevice {
   std::vector<Draw> draws;
   std::vector<Size> uploadedSizes;
   std::vector<Image> uploaded;
+  std::vector<Size> targetSizes;
   std::vector<TextureId> destroyed;
   int clears = 0;
   int presents = 0;
