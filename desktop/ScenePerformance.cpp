@@ -6,6 +6,7 @@
 #include <ctime>
 #include <numeric>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TransitionFade.h"
@@ -92,6 +93,9 @@ void ScenePerformance::frameEnded() {
   if (inFrame_ && frameBucket_ != kNoScene) {
     Bucket& bucket = buckets_[frameBucket_];
     ++bucket.frames;
+    const engine::TextureCache& cache = engine::TextureCache::instance();
+    bucket.textures = cache.size();
+    bucket.textureBytes = cache.bytesHeld();
     if (samples_.size() < capacity_) {
       samples_.push_back({frameBucket_,
                           static_cast<float>(millisecondsBetween(frameStart_, drawStart_)),
@@ -132,7 +136,7 @@ uint32_t ScenePerformance::bucketFor(engine::Scene* scene) {
   const auto found = std::find_if(buckets_.begin(), buckets_.end(),
                                   [scene](const Bucket& b) { return b.name == scene->name(); });
   lastShownBucket_ = static_cast<uint32_t>(found - buckets_.begin());
-  if (found == buckets_.end()) buckets_.push_back({scene->name(), 0, {}, 0, 0});
+  if (found == buckets_.end()) buckets_.push_back({scene->name(), 0, {}, 0, 0, 0, 0});
   lastShown_ = scene;
   return lastShownBucket_;
 }
@@ -154,7 +158,8 @@ std::vector<ScenePerformance::SceneFigures> ScenePerformance::figures() const {
     all.push_back({bucket.name, bucket.frames, update.size(), nearestRank(update, 0.5),
                    nearestRank(update, 0.99), nearestRank(draw, 0.5), nearestRank(draw, 0.99),
                    nearestRank(frame, 0.5), nearestRank(frame, 0.99), meanOf(cpu), meanOf(screens),
-                   bucket.firstFrame, bucket.firstShownAfterStart, bucket.commitsBeforeShown});
+                   bucket.firstFrame, bucket.firstShownAfterStart, bucket.commitsBeforeShown,
+                   bucket.textures, bucket.textureBytes});
   }
   return all;
 }

@@ -51,6 +51,9 @@ class ScenePerformance : public engine::FrameObserver {
     // the settings store's commits by then.
     double firstShownAfterStart = 0;
     uint64_t commitsBeforeShown = 0;
+    // In the texture cache at the end of the last frame that showed the scene.
+    size_t textures = 0;
+    size_t textureBytes = 0;
   };
 
   // The clock starts now: a scene handed over before any frame (the first, at launch) is
@@ -86,6 +89,8 @@ class ScenePerformance : public engine::FrameObserver {
     std::vector<double> firstFrame;
     double firstShownAfterStart = 0;
     uint64_t commitsBeforeShown = 0;
+    size_t textures = 0;
+    size_t textureBytes = 0;
   };
   // A handed-over scene not shown yet, and where its clock started.
   struct Pending {

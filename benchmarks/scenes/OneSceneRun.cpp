@@ -9,7 +9,6 @@
 #include "desktop/GameRunner.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/ScenePerformance.h"
-#include "engine/assets/TextureCache.h"
 
 namespace bench {
 
@@ -54,15 +53,14 @@ std::optional<SceneRow> runOneScene(const std::string& name, int frames) {
     if (scene.name != name || scene.firstFrame.empty()) continue;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const engine::TextureCache& cache = engine::TextureCache::instance();
     return SceneRow{name,
                     scene.firstFrame.front(),
                     scene.frameMedian,
                     scene.frameP99,
                     scene.cpuMean,
                     scene.screensMean,
-                    cache.size(),
-                    cache.bytesHeld(),
+                    scene.textures,
+                    scene.textureBytes,
                     usage.ru_maxrss,
                     static_cast<int>(scene.frames)};
   }

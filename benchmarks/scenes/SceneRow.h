@@ -14,7 +14,7 @@ struct SceneRow {
   double frameP99 = 0;
   double cpu = 0;       // milliseconds of the game thread, the mean of a frame
   double screens = 0;   // pixels shaded, the mean of a frame
-  size_t textures = 0;  // in the texture cache after the last frame
+  size_t textures = 0;  // in the texture cache when the scene was last shown
   size_t textureBytes = 0;
   long peakRssKilobytes = 0;
   int frames = 0;

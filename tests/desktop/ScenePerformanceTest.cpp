@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/SceneManager.h"
 #include "support/RecordingView.h"
@@ -104,7 +105,13 @@ TEST_F(ScenePerformanceTest, AFrameIsTimedOnceTheGpuHasDrawnIt) {
   work->drawCost = milliseconds(2);
   work->duringUpdate = [] { manualCpu += 0.5; };
   work->coversLowerHalf = true;
+  engine::Image image;
+  image.width = 4;
+  image.height = 2;
+  image.rgba.assign(32, 0);
+  engine::TextureCache::instance().addImage(image, "held");
   stepFrames(3);
+  engine::TextureCache::instance().removeAllTextures();
 
   const auto menu = figuresOf("Menu");
   EXPECT_DOUBLE_EQ(menu.drawMedian, 8);
@@ -113,6 +120,8 @@ TEST_F(ScenePerformanceTest, AFrameIsTimedOnceTheGpuHasDrawnIt) {
   // Only the first frame's update spent CPU.
   EXPECT_DOUBLE_EQ(menu.cpuMean, 0.5 / 3);
   EXPECT_DOUBLE_EQ(menu.screensMean, 0.5);
+  EXPECT_EQ(menu.textures, 1u);
+  EXPECT_EQ(menu.textureBytes, 32u);
   // The first frame waited for the GPU too.
   EXPECT_EQ(menu.firstFrame, std::vector<double>{9});
 }
