@@ -18,7 +18,6 @@ class PendingImage {
   void decodeUnlessClaimed();
   // Once: the pixels, waiting for a worker that has begun or decoding here.
   DecodedImage take();
-  const std::string& path() const { return path_; }
 
  private:
   std::string path_;
