@@ -2,7 +2,6 @@
 
 #include "engine/assets/FileSystem.h"
 #include "engine/assets/ImageDecodePool.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -17,19 +16,22 @@ Texture* TextureCache::addImage(const std::string& fileName) {
   if (path.empty()) return nullptr;
   if (Texture* cached = textureForKey(path)) return cached;
   if (undecodable_.contains(path)) return nullptr;
-  // Sprites are sized now; the pixels are decoded in parallel while the scene is built.
+  Texture* texture = nullptr;
   int width = 0;
   int height = 0;
-  std::string error;
-  if (!readImageSize(path, width, height, error)) {
-    // Reported once.
-    logMessage(LogPriority::Error, "images", "cannot decode %s: %s", path.c_str(), error.c_str());
-    undecodable_.insert(path);
-    return nullptr;
+  if (readImageSize(path, width, height)) {
+    // Sprites are sized now; the pixels are decoded in parallel while the scene is built.
+    texture = Texture::createFromFile(path, {static_cast<float>(width), static_cast<float>(height)},
+                                      ImageDecodePool::instance().decode(path));
+  } else {
+    Image image;
+    // The decoder logs the failure; remember it so that it is reported once.
+    if (!decodeImageFile(path, image)) {
+      undecodable_.insert(path);
+      return nullptr;
+    }
+    texture = Texture::createFromFile(std::move(image), path);
   }
-  Texture* texture =
-      Texture::createFromFile(path, {static_cast<float>(width), static_cast<float>(height)},
-                              ImageDecodePool::instance().decode(path));
   textures_[fileName] = texture;
   return texture;
 }

@@ -51,13 +51,9 @@ bool decodeImageFile(const std::string& path, Image& out) {
   return true;
 }
 
-bool readImageSize(const std::string& path, int& width, int& height, std::string& error) {
-  if (isPngFile(path)) return readPngSize(path, width, height, error);
-  Image image;
-  if (!decodeImageFile(path, image, error)) return false;
-  width = image.width;
-  height = image.height;
-  return true;
+bool readImageSize(const std::string& path, int& width, int& height) {
+  std::string error;
+  return isPngFile(path) && readPngSize(path, width, height, error);
 }
 
 bool decodeImageMemory(const void* data, size_t size, Image& out) {

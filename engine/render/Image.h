@@ -26,8 +26,9 @@ struct DecodedImage {
 bool decodeImageFile(const std::string& path, Image& out);
 // Quiet forms, safe on any thread: the reason for a failure goes into error.
 bool decodeImageFile(const std::string& path, Image& out, std::string& error);
-// The size in the file's header, without decoding the pixels where the format allows.
-bool readImageSize(const std::string& path, int& width, int& height, std::string& error);
+// The size in the header of a file whose format can be sized without decoding it (PNG);
+// false for any other file, which is decoded on the thread that needs it.
+bool readImageSize(const std::string& path, int& width, int& height);
 bool decodeImageMemory(const void* data, size_t size, Image& out);
 bool encodePngFile(const Image& image, const std::string& path);
 

@@ -16,6 +16,12 @@ Texture* Texture::createWithImage(Image image, std::string key) {
   return texture;
 }
 
+Texture* Texture::createFromFile(Image image, const std::string& path) {
+  Texture* texture = createWithImage(std::move(image), path);
+  texture->sourcePath_ = path;
+  return texture;
+}
+
 Texture* Texture::createFromFile(const std::string& path, Size headerSize,
                                  std::shared_ptr<PendingImage> pixels) {
   Texture* texture = createWithImage(Image{}, path);

@@ -16,6 +16,9 @@ namespace engine {
 class Texture : public Ref {
  public:
   static Texture* createWithImage(Image image, std::string key = {});
+  // The image decoded from the file at path (also its key); the pixels are let go once a
+  // device holds them, as the file can give them again.
+  static Texture* createFromFile(Image image, const std::string& path);
   // The picture of the file at path (also its key), of the size its header gives, while its
   // pixels are decoded elsewhere; they are taken when first drawn and let go once a device
   // holds them, as the file can give them again.

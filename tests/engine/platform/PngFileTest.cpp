@@ -48,7 +48,7 @@ TEST(PngFileTest, EveryLayoutDecodesToRgbaRows) {
     EXPECT_EQ(image.pixel(1, 0), layout.second);
     int width = 0;
     int height = 0;
-    ASSERT_TRUE(readImageSize(path, width, height, error)) << error;
+    ASSERT_TRUE(readImageSize(path, width, height));
     EXPECT_EQ(width, 2);
     EXPECT_EQ(height, 1);
   }
@@ -66,9 +66,9 @@ TEST(PngFileTest, AFileCutShortGivesItsSizeButNoPixels) {
 
   int width = 0;
   int height = 0;
-  std::string error;
-  EXPECT_TRUE(readImageSize(path, width, height, error)) << error;
+  EXPECT_TRUE(readImageSize(path, width, height));
   EXPECT_EQ(width, 64);
+  std::string error;
   Image decoded;
   decoded.width = 5;
   EXPECT_FALSE(decodeImageFile(path, decoded, error));
