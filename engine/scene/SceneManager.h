@@ -49,7 +49,8 @@ class SceneManager {
   bool isLoopStopped() const { return loopStopped_; }
   void endMainLoop() { mainLoopEnded_ = true; }
   bool isMainLoopEnded() const { return mainLoopEnded_; }
-  // One frame advanced by dt seconds: queued work, actions, callbacks, scene change, drawing.
+  // One frame advanced by dt seconds: queued work, actions, callbacks, scene change, drawing,
+  // then the work asked for at its end.
   // Does nothing while the loop is stopped.
   void stepFrame(double dt);
   uint64_t frameCount() const { return frameCount_; }
