@@ -33,22 +33,23 @@ bool fromSurface(SDL_Surface* surface, Image& out) {
 }  // namespace
 
 bool decodeImageFile(const std::string& path, Image& out, std::string& error) {
-  // Nearly every picture is a PNG, which libpng writes straight into our layout.
-  if (isPngFile(path)) return decodePngFile(path, out, error);
-  if (!fromSurface(IMG_Load(path.c_str()), out)) {
-    error = IMG_GetError();
+  if (!isPngFile(path)) {
+    error = "no PNG file there";
     return false;
   }
-  return true;
+  return decodePngFile(path, out, error);
 }
 
 bool decodeImageFile(const std::string& path, Image& out) {
   std::string error;
-  if (!decodeImageFile(path, out, error)) {
+  // Nearly every picture is a PNG, which libpng writes straight into our layout.
+  const bool decoded =
+      isPngFile(path) ? decodePngFile(path, out, error) : fromSurface(IMG_Load(path.c_str()), out);
+  if (!decoded) {
+    if (error.empty()) error = IMG_GetError();
     logMessage(LogPriority::Error, "images", "cannot decode %s: %s", path.c_str(), error.c_str());
-    return false;
   }
-  return true;
+  return decoded;
 }
 
 bool readImageSize(const std::string& path, int& width, int& height) {

@@ -24,7 +24,9 @@ struct DecodedImage {
 
 // Codecs live in the platform layer; these return false (and log) on failure.
 bool decodeImageFile(const std::string& path, Image& out);
-// Quiet forms, safe on any thread: the reason for a failure goes into error.
+// Quiet form, safe on any thread: PNG only, since other formats go through SDL, whose error
+// text is kept per thread and never freed for threads it did not make. The reason for a
+// failure goes into error.
 bool decodeImageFile(const std::string& path, Image& out, std::string& error);
 // The size in the header of a file whose format can be sized without decoding it (PNG);
 // false for any other file, which is decoded on the thread that needs it.
