@@ -62,10 +62,4 @@ engine::Image PlainSprites::readPixels() {
   return image;
 }
 
-void waitForGpu(SDL_Renderer* renderer) {
-  const SDL_Rect pixel{0, 0, 1, 1};
-  Uint32 value = 0;
-  SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &value, 4);
-}
-
 }  // namespace bench

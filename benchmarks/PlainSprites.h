@@ -28,7 +28,4 @@ class PlainSprites {
   std::vector<SpriteState> states_;
 };
 
-// Waits until the GPU has finished everything drawn so far (reads one pixel back).
-void waitForGpu(SDL_Renderer* renderer);
-
 }  // namespace bench

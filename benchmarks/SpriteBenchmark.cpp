@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
 
     const double engineStart = bench::monotonicSeconds();
     engineSprites.stepFrame();
-    bench::waitForGpu(device.sdlRenderer());
+    device.finish();
     const double engineEnd = bench::monotonicSeconds();
     if (measured)
       engineSamples.add(engineSprites.updateEnd() - engineStart,
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     plain.draw();
     const double plainSubmitted = bench::monotonicSeconds();
     SDL_RenderPresent(device.sdlRenderer());
-    bench::waitForGpu(device.sdlRenderer());
+    device.finish();
     const double plainEnd = bench::monotonicSeconds();
     if (measured)
       plainSamples.add(plainUpdated - plainStart, plainSubmitted - plainUpdated,

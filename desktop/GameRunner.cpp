@@ -145,14 +145,13 @@ int GameRunner::play() {
     player.beforeFrame();
     if (scripted && !limited && player.isFinished()) manager.endMainLoop();
   };
-  std::unique_ptr<ScenePerformance> profile;
   if (options_.profile) {
-    profile = std::make_unique<ScenePerformance>();
-    manager.setFrameObserver(profile.get());
+    profile_ = std::make_unique<ScenePerformance>();
+    manager.setFrameObserver(profile_.get());
   }
   const int status = engine::DesktopLoop(loop).run(application);
   manager.setFrameObserver(nullptr);
-  if (profile) std::fputs(profile->report().c_str(), stdout);
+  if (profile_) std::fputs(profile_->report().c_str(), stdout);
 
   // The scenes leave while the services they use are still installed.
   manager.reset();

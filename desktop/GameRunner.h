@@ -9,6 +9,7 @@
 namespace runner {
 
 class SamplePromotionServer;
+class ScenePerformance;
 class TraceWriter;
 
 // One run of the game on the desktop: sets up the folders, the services, the window or the
@@ -25,6 +26,8 @@ class GameRunner {
 
   // The process exit status.
   int run();
+  // The figures of a --profile run once it has ended; null without --profile.
+  const ScenePerformance* profile() const { return profile_.get(); }
 
  private:
   // Everything that can refuse the run before the game starts; false with the reason printed.
@@ -38,6 +41,7 @@ class GameRunner {
   std::unique_ptr<TraceWriter> trace_;
   // Only while no --promo-base names the maker's server.
   std::unique_ptr<SamplePromotionServer> samplePromotion_;
+  std::unique_ptr<ScenePerformance> profile_;
 };
 
 // Where the game data is: $GAME_DATA_DIR, else the data/ folder of the source tree.

@@ -1,7 +1,7 @@
 #include "engine/assets/TextureCache.h"
 
 #include "engine/assets/FileSystem.h"
-#include "engine/base/Log.h"
+#include "engine/assets/ImageDecodePool.h"
 
 namespace engine {
 
@@ -16,13 +16,22 @@ Texture* TextureCache::addImage(const std::string& fileName) {
   if (path.empty()) return nullptr;
   if (Texture* cached = textureForKey(path)) return cached;
   if (undecodable_.contains(path)) return nullptr;
-  Image image;
-  // The decoder logs the failure; remember it so that it is reported once.
-  if (!decodeImageFile(path, image)) {
-    undecodable_.insert(path);
-    return nullptr;
+  Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  if (readImageSize(path, width, height)) {
+    // Sprites are sized now; the pixels are decoded in parallel while the scene is built.
+    texture = Texture::createFromFile(path, {static_cast<float>(width), static_cast<float>(height)},
+                                      ImageDecodePool::instance().decode(path));
+  } else {
+    Image image;
+    // The decoder logs the failure; remember it so that it is reported once.
+    if (!decodeImageFile(path, image)) {
+      undecodable_.insert(path);
+      return nullptr;
+    }
+    texture = Texture::createFromFile(std::move(image), path);
   }
-  Texture* texture = Texture::createFromFile(std::move(image), path);
   textures_[fileName] = texture;
   return texture;
 }
@@ -36,6 +45,13 @@ Texture* TextureCache::addImage(Image image, const std::string& key) {
 Texture* TextureCache::textureForKey(const std::string& key) const {
   auto it = textures_.find(key);
   return it == textures_.end() ? nullptr : it->second.get();
+}
+
+size_t TextureCache::bytesHeld() const {
+  size_t bytes = 0;
+  for (const auto& [key, texture] : textures_)
+    bytes += static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+  return bytes;
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {

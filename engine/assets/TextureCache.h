@@ -25,6 +25,8 @@ class TextureCache {
   // Drops the textures that nothing but the cache holds.
   void removeUnusedTextures();
   size_t size() const { return textures_.size(); }
+  // What the cached textures take on a device, four bytes a pixel.
+  size_t bytesHeld() const;
 
  private:
   TextureCache() = default;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/PngFile.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -31,12 +32,29 @@ bool fromSurface(SDL_Surface* surface, Image& out) {
 
 }  // namespace
 
-bool decodeImageFile(const std::string& path, Image& out) {
-  if (!fromSurface(IMG_Load(path.c_str()), out)) {
-    logMessage(LogPriority::Error, "images", "cannot decode %s: %s", path.c_str(), IMG_GetError());
+bool decodeImageFile(const std::string& path, Image& out, std::string& error) {
+  if (!isPngFile(path)) {
+    error = "no PNG file there";
     return false;
   }
-  return true;
+  return decodePngFile(path, out, error);
+}
+
+bool decodeImageFile(const std::string& path, Image& out) {
+  std::string error;
+  // Nearly every picture is a PNG, which libpng writes straight into our layout.
+  const bool decoded =
+      isPngFile(path) ? decodePngFile(path, out, error) : fromSurface(IMG_Load(path.c_str()), out);
+  if (!decoded) {
+    if (error.empty()) error = IMG_GetError();
+    logMessage(LogPriority::Error, "images", "cannot decode %s: %s", path.c_str(), error.c_str());
+  }
+  return decoded;
+}
+
+bool readImageSize(const std::string& path, int& width, int& height) {
+  std::string error;
+  return isPngFile(path) && readPngSize(path, width, height, error);
 }
 
 bool decodeImageMemory(const void* data, size_t size, Image& out) {

@@ -162,6 +162,14 @@ void SdlRenderDevice::present() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderDevice::finish() {
+  SDL_RenderFlush(renderer_);
+  // SDL has no call for it; its GL renderers keep their context current on this thread.
+  using GlFinish = void (*)();
+  static const auto glFinish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+  if (glFinish && SDL_GL_GetCurrentContext()) glFinish();
+}
+
 bool SdlRenderDevice::readPixels(Image& out) {
   int width = 0;
   int height = 0;

@@ -16,8 +16,21 @@ struct Image {
   uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
 };
 
+// What a decode on another thread gives back: no pixels and the reason when it failed.
+struct DecodedImage {
+  Image image;
+  std::string error;
+};
+
 // Codecs live in the platform layer; these return false (and log) on failure.
 bool decodeImageFile(const std::string& path, Image& out);
+// Quiet form, safe on any thread: PNG only, since other formats go through SDL, whose error
+// text is kept per thread and never freed for threads it did not make. The reason for a
+// failure goes into error.
+bool decodeImageFile(const std::string& path, Image& out, std::string& error);
+// The size in the header of a file whose format can be sized without decoding it (PNG);
+// false for any other file, which is decoded on the thread that needs it.
+bool readImageSize(const std::string& path, int& width, int& height);
 bool decodeImageMemory(const void* data, size_t size, Image& out);
 bool encodePngFile(const Image& image, const std::string& path);
 

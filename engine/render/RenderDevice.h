@@ -41,6 +41,8 @@ class RenderDevice {
   virtual void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
                              int vertexCount, const int* indices, int indexCount) = 0;
   virtual void present() = 0;
+  // Waits until everything sent so far has been drawn: a present may return long before.
+  virtual void finish() {}
   // Pixels of the current target.
   virtual bool readPixels(Image& out) = 0;
   // Size in pixels of the screen.

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleCoverage.h"
 
 namespace engine {
 
@@ -39,9 +40,34 @@ Rect Renderer::collectedArea() const {
           (maxY - minY) / scaleY};
 }
 
+void Renderer::countOffscreen(const Stats& offscreen) {
+  stats_.drawCalls += offscreen.drawCalls;
+  stats_.triangles += offscreen.triangles;
+  stats_.shadedPixels += offscreen.shadedPixels;
+}
+
+bool Renderer::showsNothing(BlendMode blend, std::span<const Vertex> vertices) {
+  // Without blending even a transparent colour replaces what is there.
+  if (blend == BlendMode::Opaque) return false;
+  return std::all_of(vertices.begin(), vertices.end(),
+                     [](const Vertex& vertex) { return vertex.color.a == 0; });
+}
+
+bool Renderer::liesOutside(size_t firstVertex) const {
+  const auto outside = [&](auto beyond) {
+    return std::all_of(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex),
+                       vertices_.end(), beyond);
+  };
+  return outside([](const DeviceVertex& v) { return v.x <= 0; }) ||
+         outside([&](const DeviceVertex& v) { return v.x >= pixelSize_.width; }) ||
+         outside([](const DeviceVertex& v) { return v.y <= 0; }) ||
+         outside([&](const DeviceVertex& v) { return v.y >= pixelSize_.height; });
+}
+
 void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
                             std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (vertices.empty() || indices.empty()) return;
+  // A software rasteriser shades whatever it is given, so what cannot show is never sent.
+  if (vertices.empty() || indices.empty() || showsNothing(blend, vertices)) return;
   const auto [scaleX, scaleY] = pixelsPerPoint();
   const float centreX = designSize_.width / 2;
   const float centreY = designSize_.height / 2;
@@ -58,10 +84,23 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
     vertices_.push_back(
         {p.x * scaleX, (designSize_.height - p.y) * scaleY, vertex.color, vertex.u, vertex.v});
   }
+  if (liesOutside(static_cast<size_t>(first))) {
+    vertices_.resize(static_cast<size_t>(first));
+    return;
+  }
   const int firstIndex = static_cast<int>(indices_.size());
   for (int index : indices) indices_.push_back(index);
   commands_.push_back({globalZ, texture, blend, first, static_cast<int>(vertices.size()),
                        firstIndex, static_cast<int>(indices.size())});
+}
+
+void Renderer::flush(RenderDevice& device, const Rect& window) {
+  for (DeviceVertex& vertex : vertices_) {
+    vertex.x -= window.origin.x;
+    vertex.y -= window.origin.y;
+  }
+  pixelSize_ = window.size;
+  flush(device);
 }
 
 void Renderer::flush(RenderDevice& device) {
@@ -114,6 +153,9 @@ void Renderer::flush(RenderDevice& device) {
     device.drawTriangles(id, head.blend, vertices, vertexCount, indices, indexCount);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
+    for (int n = 0; n + 2 < indexCount; n += 3)
+      stats_.shadedPixels += coveredPixels(vertices[indices[n]], vertices[indices[n + 1]],
+                                           vertices[indices[n + 2]], pixelSize_);
     i = end;
   }
   commands_.clear();

@@ -25,13 +25,16 @@ struct Vertex {
 // Collects the draw commands of one visit of the tree, orders them by global z (ties in
 // visiting order), projects them in perspective onto the design plane, maps them to device
 // pixels through the exact-fit viewport and submits them, merging neighbours that share a
-// texture and blend mode into one call.
+// texture and blend mode into one call. Triangles that would change no pixel (wholly
+// transparent and blended, or wholly beyond one edge of the target) are dropped as they come.
 class Renderer {
  public:
   struct Stats {
     int commands = 0;
     int drawCalls = 0;
     int triangles = 0;
+    // Pixels the triangles cover within the target: the rasteriser's work.
+    double shadedPixels = 0;
   };
 
   // designSize: the design space; pixelSize: the target in pixels.
@@ -41,7 +44,12 @@ class Renderer {
                     std::span<const Vertex> vertices, std::span<const int> indices);
   // Draws everything collected to the device's current target.
   void flush(RenderDevice& device);
+  // The same into a target that holds only that window of the pixels (a grid's texture, the
+  // size of what its children drew).
+  void flush(RenderDevice& device, const Rect& window);
   const Stats& stats() const { return stats_; }
+  // Drawing into a target on the way to this one (a grid's texture) is part of the frame's cost.
+  void countOffscreen(const Stats& offscreen);
   bool isEmpty() const { return commands_.empty(); }
   // The design-space box around every vertex collected since begin; empty when none was.
   Rect collectedArea() const;
@@ -61,6 +69,9 @@ class Renderer {
 
   // Device pixels per design point on each axis.
   Vec2 pixelsPerPoint() const;
+  static bool showsNothing(BlendMode blend, std::span<const Vertex> vertices);
+  // Whether the vertices from that one on lie wholly beyond one edge of the target.
+  bool liesOutside(size_t firstVertex) const;
 
   Size designSize_;
   Size pixelSize_;

@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <utility>
+
+#include "engine/base/Log.h"
+
 namespace engine {
 
 Texture* Texture::createWithImage(Image image, std::string key) {
@@ -16,6 +20,30 @@ Texture* Texture::createFromFile(Image image, const std::string& path) {
   Texture* texture = createWithImage(std::move(image), path);
   texture->sourcePath_ = path;
   return texture;
+}
+
+Texture* Texture::createFromFile(const std::string& path, Size headerSize,
+                                 std::shared_ptr<PendingImage> pixels) {
+  Texture* texture = createWithImage(Image{}, path);
+  texture->width_ = static_cast<int>(headerSize.width);
+  texture->height_ = static_cast<int>(headerSize.height);
+  texture->sourcePath_ = path;
+  texture->pending_ = std::move(pixels);
+  return texture;
+}
+
+void Texture::takePending() {
+  DecodedImage decoded = std::exchange(pending_, nullptr)->take();
+  if (!decoded.image.empty() && (decoded.image.width != width_ || decoded.image.height != height_))
+    decoded.error = "the file changed while it was read";
+  if (!decoded.error.empty()) {
+    logMessage(LogPriority::Error, "images", "cannot decode %s: %s", sourcePath_.c_str(),
+               decoded.error.c_str());
+    // Reported once: the file is not read again, and the texture draws nothing.
+    sourcePath_.clear();
+    return;
+  }
+  image_ = std::move(decoded.image);
 }
 
 Texture* Texture::createTarget(RenderDevice& device, int width, int height) {
@@ -39,8 +67,10 @@ RenderDevice* Texture::liveDevice() const {
 
 RenderDevice::TextureId Texture::deviceTexture(RenderDevice& device) {
   if (liveDevice() == &device) return id_;
+  if (pending_) takePending();
   // The decoder logs a file that went away or changed.
-  if (image_.empty() && !sourcePath_.empty()) decodeImageFile(sourcePath_, image_);
+  else if (image_.empty() && !sourcePath_.empty())
+    decodeImageFile(sourcePath_, image_);
   if (image_.empty()) return 0;
   device_ = device.lifetime();
   id_ = device.createTexture(image_);

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Image.h"
+#include "engine/render/PendingImage.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ class Texture : public Ref {
   // The image decoded from the file at path (also its key); the pixels are let go once a
   // device holds them, as the file can give them again.
   static Texture* createFromFile(Image image, const std::string& path);
+  // The picture of the file at path (also its key), of the size its header gives, while its
+  // pixels are decoded elsewhere; they are taken when first drawn and let go once a device
+  // holds them, as the file can give them again.
+  static Texture* createFromFile(const std::string& path, Size headerSize,
+                                 std::shared_ptr<PendingImage> pixels);
   // A texture that the device draws into (render-to-texture).
   static Texture* createTarget(RenderDevice& device, int width, int height);
 
@@ -39,7 +45,10 @@ class Texture : public Ref {
   Image image_;
   // Set for a picture of a file: where its pixels come from when a device needs them again.
   std::string sourcePath_;
+  std::shared_ptr<PendingImage> pending_;
   RenderDevice* liveDevice() const;
+  // The decoded pixels, when they match the header the sprites were sized by.
+  void takePending();
 
   std::weak_ptr<RenderDevice*> device_;
   RenderDevice::TextureId id_ = 0;

@@ -40,6 +40,7 @@ void GridNode::setGridSize(GridSize size) {
     }
   }
   coveredCells_ = {-1, -1, -1, -1};
+  mappedWindow_ = {};
 }
 
 void GridNode::removeGrid() {
@@ -48,6 +49,7 @@ void GridNode::removeGrid() {
   vertices_.clear();
   coveredIndices_.clear();
   coveredCells_ = {-1, -1, -1, -1};
+  mappedWindow_ = {};
   target_.reset();
 }
 
@@ -75,8 +77,7 @@ void GridNode::setVertex(int column, int row, Vec3 position) {
   if (contains(column, row)) vertices_[indexOf(column, row)].position = position;
 }
 
-Texture* GridNode::targetFor(RenderDevice& device) {
-  const Size pixels = device.outputSize();
+Texture* GridNode::targetFor(RenderDevice& device, Size pixels) {
   // A target made on another device reports no texture on this one.
   if (!target_ || target_->size() != pixels || target_->deviceTexture(device) == 0) {
     target_ = Texture::createTarget(device, static_cast<int>(pixels.width),
@@ -95,20 +96,55 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pa
   View* view = SceneManager::instance().view();
   RenderDevice* device = view ? view->renderDevice() : nullptr;
   if (!device) return;
-  Texture* target = targetFor(*device);
-  if (!target) return;
-  // The main renderer only collects until its flush, so the texture is ready before it is
-  // drawn from.
-  offscreen_.begin(SceneManager::instance().designSize(), target->size());
+  const Size pixels = device->outputSize();
+  offscreen_.begin(SceneManager::instance().designSize(), pixels);
   Node::visit(offscreen_, parentTransform, parentOpacity, parentColor);
   if (offscreen_.isEmpty()) return;
-  const Rect drawnArea = offscreen_.collectedArea();
+  const std::vector<int>& cells = cellsOver(offscreen_.collectedArea());
+  const Rect window = coveredWindow(pixels);
+  Texture* target = targetFor(*device, window.size);
+  if (!target) return;
+  if (window != mappedWindow_) mapTextureOnto(window, pixels);
+  // The main renderer only collects until its flush, so the texture is ready before it is
+  // drawn from.
   device->setTarget(target->deviceTexture(*device));
   device->clear({0, 0, 0, 0});
-  offscreen_.flush(*device);
+  offscreen_.flush(*device, window);
+  renderer.countOffscreen(offscreen_.stats());
   device->setTarget(0);
   renderer.addTriangles(globalZOrder(), target, BlendMode::Alpha, Mat4::identity(), vertices_,
-                        cellsOver(drawnArea));
+                        cells);
+}
+
+Rect GridNode::coveredWindow(Size pixels) const {
+  const float columnPixels = pixels.width / static_cast<float>(gridSize_.columns);
+  const float rowPixels = pixels.height / static_cast<float>(gridSize_.rows);
+  const auto [firstColumn, lastColumn, firstRow, lastRow] = coveredCells_;
+  const float left = std::floor(static_cast<float>(firstColumn) * columnPixels);
+  const float right = std::ceil(static_cast<float>(lastColumn + 1) * columnPixels);
+  // Device rows grow downwards; grid rows upwards.
+  const float top = std::floor(pixels.height - static_cast<float>(lastRow + 1) * rowPixels);
+  const float bottom = std::ceil(pixels.height - static_cast<float>(firstRow) * rowPixels);
+  return {std::max(left, 0.0f), std::max(top, 0.0f), std::min(right, pixels.width) - left,
+          std::min(bottom, pixels.height) - top};
+}
+
+void GridNode::mapTextureOnto(const Rect& window, Size pixels) {
+  mappedWindow_ = window;
+  const int across = gridSize_.columns + 1;
+  for (int row = 0; row <= gridSize_.rows; ++row) {
+    for (int column = 0; column < across; ++column) {
+      const float s = static_cast<float>(column) / static_cast<float>(gridSize_.columns);
+      const float t = static_cast<float>(row) / static_cast<float>(gridSize_.rows);
+      Vertex& vertex = vertices_[indexOf(column, row)];
+      // Vertices beyond the window belong to no cell drawn; coordinates outside the texture
+      // would make SDL wrap it for the whole draw.
+      vertex.u = std::clamp((s * pixels.width - window.origin.x) / window.size.width, 0.0f, 1.0f);
+      // The target's first pixel row is the top of the window.
+      vertex.v =
+          std::clamp(((1 - t) * pixels.height - window.origin.y) / window.size.height, 0.0f, 1.0f);
+    }
+  }
 }
 
 const std::vector<int>& GridNode::cellsOver(const Rect& area) {

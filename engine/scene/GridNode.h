@@ -17,10 +17,11 @@ struct GridSize {
   constexpr bool operator==(const GridSize&) const = default;
 };
 
-// Draws its children into an offscreen texture of the design space, then draws that
-// texture through a grid of cells whose vertices an effect moves (in z too, seen in
-// perspective). Only the cells over what the children drew are drawn: the rest of the target
-// is clear, and small triangles are what a software rasteriser is slowest at. Without a grid it
+// Draws its children into an offscreen texture, then draws that texture through a grid of
+// cells over the design space whose vertices an effect moves (in z too, seen in perspective).
+// The texture holds only the cells over what the children drew, and only those cells are
+// drawn: the rest would be clear, and filling and clearing pixels and drawing small triangles
+// is what a software rasteriser is slowest at. Without a grid it
 // draws its children as any node does; without a render device it keeps the vertices up to date and
 // draws nothing.
 class GridNode : public Node {
@@ -49,9 +50,13 @@ class GridNode : public Node {
  private:
   bool contains(int column, int row) const;
   size_t indexOf(int column, int row) const;
-  Texture* targetFor(RenderDevice& device);
+  Texture* targetFor(RenderDevice& device, Size pixels);
   // The triangles of the cells whose part of the target the children drew on.
   const std::vector<int>& cellsOver(const Rect& area);
+  // The device pixels under the covered cells, and the texture coordinates that put them
+  // into a target of just that window.
+  Rect coveredWindow(Size pixels) const;
+  void mapTextureOnto(const Rect& window, Size pixels);
 
   GridSize gridSize_;
   std::vector<Vec3> original_;
@@ -60,6 +65,8 @@ class GridNode : public Node {
   // first and last column, first and last row.
   std::vector<int> coveredIndices_;
   std::array<int, 4> coveredCells_{-1, -1, -1, -1};
+  // The window the texture coordinates were last worked out for.
+  Rect mappedWindow_;
   RefPtr<Texture> target_;
   // Collects the children's drawing for the offscreen texture; kept to reuse its buffers.
   Renderer offscreen_;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/FileSystem.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FrameEndWork.h"
 #include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -114,6 +115,17 @@ void SceneManager::finishTransition(Scene* incoming) {
   }
 }
 
+void SceneManager::stopLoop() {
+  loopStopped_ = true;
+  FrameEndWork::instance().setRunAtOnce(true);
+  FrameEndWork::instance().run();
+}
+
+void SceneManager::startLoop() {
+  loopStopped_ = false;
+  FrameEndWork::instance().setRunAtOnce(false);
+}
+
 void SceneManager::stepFrame(double dt) {
   if (loopStopped_) return;
   if (frameObserver_) frameObserver_->frameBegan();
@@ -126,6 +138,7 @@ void SceneManager::stepFrame(double dt) {
   if (frameObserver_) frameObserver_->drawBegan();
   drawFrame();
   AutoreleasePool::instance().drain();
+  FrameEndWork::instance().run();
   if (frameObserver_) frameObserver_->frameEnded();
 }
 
@@ -217,9 +230,12 @@ void SceneManager::reset() {
   eventDispatcher_.removeAllEventListeners();
   eventDispatcher_.setEnabled(true);
   GameThreadQueue::instance().clear();
+  // What waited for the end of a frame is done, as it would have been by the last one.
+  FrameEndWork::instance().run();
   touches_.clear();
   captures_.clear();
   loopStopped_ = false;
+  FrameEndWork::instance().setRunAtOnce(false);
   mainLoopEnded_ = false;
   frameCount_ = 0;
   time_ = 0;

@@ -42,14 +42,15 @@ class SceneManager {
   // Loop.
   void setFrameInterval(double seconds) { frameInterval_ = seconds; }
   double frameInterval() const { return frameInterval_; }
-  // Background: no frames, actions or callbacks run until the loop is started again.
-  void stopLoop() { loopStopped_ = true; }
-  void startLoop() { loopStopped_ = false; }
+  // Background: no frames, actions or callbacks run until the loop is started again. What
+  // waits for the end of the frame runs now, as no frame may follow.
+  void stopLoop();
+  void startLoop();
   bool isLoopStopped() const { return loopStopped_; }
   void endMainLoop() { mainLoopEnded_ = true; }
   bool isMainLoopEnded() const { return mainLoopEnded_; }
   // One frame advanced by dt seconds: the game-thread queue, actions, callbacks, scene change,
-  // drawing. Does nothing while the loop is stopped.
+  // drawing, then the work asked for at its end. Does nothing while the loop is stopped.
   void stepFrame(double dt);
   uint64_t frameCount() const { return frameCount_; }
   // Seconds of game time run so far.

@@ -163,7 +163,7 @@ KeyValueDatabase::Status KeyValueDatabase::readAll(std::vector<StoredValue>& val
   return Status::Ok;
 }
 
-KeyValueDatabase::Status KeyValueDatabase::write(const StoredValue& value) {
+int KeyValueDatabase::insert(const StoredValue& value) {
   const std::string& key = value.key();
   const char* type = value.typeName();
   int result =
@@ -174,7 +174,32 @@ KeyValueDatabase::Status KeyValueDatabase::write(const StoredValue& value) {
   if (result != SQLITE_DONE) error_ = sqlite3_errmsg(database_);
   sqlite3_reset(writeStatement_);
   sqlite3_clear_bindings(writeStatement_);
-  return result == SQLITE_DONE ? Status::Ok : statusOf(result);
+  return result;
+}
+
+KeyValueDatabase::Status KeyValueDatabase::writeAll(std::span<const StoredValue* const> values) {
+  if (values.empty()) return Status::Ok;
+  int result = sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) {
+    error_ = sqlite3_errmsg(database_);
+    return statusOf(result);
+  }
+  for (const StoredValue* value : values) {
+    result = insert(*value);
+    if (result != SQLITE_DONE) return rollBack(result);
+  }
+  result = sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) {
+    error_ = sqlite3_errmsg(database_);
+    return rollBack(result);
+  }
+  ++commits_;
+  return Status::Ok;
+}
+
+KeyValueDatabase::Status KeyValueDatabase::rollBack(int result) {
+  sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return statusOf(result);
 }
 
 KeyValueDatabase::Status KeyValueDatabase::fail(int result) {

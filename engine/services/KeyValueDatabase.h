@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The SQLite file under the key/value store: one table of typed entries, a write-ahead log
-// synced on every commit, one transaction a write. Floats and doubles are kept as their bit
-// patterns, since SQLite turns NaN into NULL and may drop the sign of a negative zero.
+// synced on every commit, one transaction a batch of writes. Floats and doubles are kept as their
+// bit patterns, since SQLite turns NaN into NULL and may drop the sign of a negative zero.
 class KeyValueDatabase {
  public:
   // Damaged: the file is no database or fails its checks. Failed: anything else (no such
@@ -33,7 +35,11 @@ class KeyValueDatabase {
 
   // Every entry in key order; one of a type this code does not know is skipped with a log line.
   Status readAll(std::vector<StoredValue>& values);
-  Status write(const StoredValue& value);
+  // All of them or, when any fails, none.
+  Status writeAll(std::span<const StoredValue* const> values);
+
+  // Transactions committed to a file since this object was made, every file it opened counted.
+  uint64_t commitCount() const { return commits_; }
 
   // Why the last call that did not give Ok failed.
   const std::string& error() const { return error_; }
@@ -43,10 +49,15 @@ class KeyValueDatabase {
   Status checkIntegrity();
   // Closes and tells what the SQLite result code means for the file.
   Status fail(int result);
+  // A SQLite result code; error_ says why when it is not SQLITE_DONE.
+  int insert(const StoredValue& value);
+  // Gives up the transaction after the result that stopped it (error_ already says why).
+  Status rollBack(int result);
 
   sqlite3* database_ = nullptr;
   sqlite3_stmt* writeStatement_ = nullptr;
   std::string error_;
+  uint64_t commits_ = 0;
 };
 
 }  // namespace engine

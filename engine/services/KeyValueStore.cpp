@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/FileSystem.h"
+#include "engine/base/FrameEndWork.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ bool moveAside(const std::string& path, std::string& movedTo, std::string& error
 KeyValueStore& KeyValueStore::instance() {
   static KeyValueStore store;
   return store;
+}
+
+KeyValueStore::KeyValueStore() : lifetime_(std::make_shared<KeyValueStore*>(this)) {}
+
+KeyValueStore::~KeyValueStore() {
+  close();
 }
 
 bool KeyValueStore::boolForKey(const std::string& key, bool fallback) {
@@ -99,6 +106,7 @@ std::string KeyValueStore::filePath() const {
 }
 
 void KeyValueStore::close() {
+  commitUnsaved();
   database_.close();
   values_.clear();
   opened_ = false;
@@ -153,9 +161,26 @@ void KeyValueStore::write(StoredValue value) {
   ensureOpen();
   traceEvent("store", {{"key", value.key()}, {"value", value.traceValue()}});
   const std::string key = value.key();
-  const StoredValue& kept = values_.insert_or_assign(key, std::move(value)).first->second;
+  values_.insert_or_assign(key, std::move(value));
   if (!database_.isOpen()) return;
-  switch (database_.write(kept)) {
+  unsaved_.insert(key);
+  if (commitAsked_) return;
+  commitAsked_ = true;
+  FrameEndWork::instance().add([store = std::weak_ptr<KeyValueStore*>(lifetime_)] {
+    if (auto alive = store.lock()) (*alive)->commitUnsaved();
+  });
+}
+
+void KeyValueStore::commitUnsaved() {
+  commitAsked_ = false;
+  if (unsaved_.empty() || !database_.isOpen()) return;
+  std::vector<const StoredValue*> batch;
+  batch.reserve(unsaved_.size());
+  for (const std::string& key : unsaved_) batch.push_back(&values_.at(key));
+  const size_t count = unsaved_.size();
+  const std::string firstKey = *unsaved_.begin();
+  unsaved_.clear();
+  switch (database_.writeAll(batch)) {
     case KeyValueDatabase::Status::Ok:
       return;
     case KeyValueDatabase::Status::Damaged:
@@ -163,8 +188,8 @@ void KeyValueStore::write(StoredValue value) {
       return;
     case KeyValueDatabase::Status::ReadOnly:
     case KeyValueDatabase::Status::Failed:
-      logMessage(LogPriority::Error, "store", "cannot save %s: %s", key.c_str(),
-                 database_.error().c_str());
+      logMessage(LogPriority::Error, "store", "cannot save %zu settings (%s first): %s", count,
+                 firstKey.c_str(), database_.error().c_str());
       return;
   }
 }
@@ -191,15 +216,15 @@ void KeyValueStore::startFresh(const std::string& damage) {
   logMessage(LogPriority::Error, "store", "%s was damaged (%s); moved it to %s, starting afresh",
              path, damage.c_str(), movedTo.c_str());
   // What this run has read or written so far goes into the fresh file.
-  for (const auto& [key, value] : values_) {
-    if (database_.write(value) != KeyValueDatabase::Status::Ok) {
-      logMessage(LogPriority::Error, "store",
-                 "cannot save %s in the fresh store (%s); settings are kept in memory until "
-                 "the game ends",
-                 key.c_str(), database_.error().c_str());
-      database_.close();
-      return;
-    }
+  std::vector<const StoredValue*> all;
+  all.reserve(values_.size());
+  for (const auto& entry : values_) all.push_back(&entry.second);
+  if (database_.writeAll(all) != KeyValueDatabase::Status::Ok) {
+    logMessage(LogPriority::Error, "store",
+               "cannot save the settings in the fresh store (%s); settings are kept in memory "
+               "until the game ends",
+               database_.error().c_str());
+    database_.close();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/SceneManager.h"
 #include "support/RecordingView.h"
@@ -13,10 +14,14 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The profiler's clock, moved only by the work the tests simulate.
+// The profiler's clocks, moved only by the work the tests simulate.
 ScenePerformance::Clock::time_point manualNow;
 ScenePerformance::Clock::time_point readManualClock() {
   return manualNow;
+}
+double manualCpu = 0;
+double readManualCpu() {
+  return manualCpu;
 }
 
 // Spends set amounts of the manual clock in its update and its draw.
@@ -36,8 +41,18 @@ class Workload : public engine::Node {
     manualNow += updateCost;
     if (duringUpdate) std::exchange(duringUpdate, nullptr)();
   }
-  void draw(engine::Renderer&, const engine::Mat4&) override { manualNow += drawCost; }
+  void draw(engine::Renderer& renderer, const engine::Mat4& transform) override {
+    manualNow += drawCost;
+    if (!coversLowerHalf) return;
+    const engine::Vertex quad[4] = {{{0, 0, 0}, {}, 0, 0},
+                                    {{640, 0, 0}, {}, 0, 0},
+                                    {{0, 480, 0}, {}, 0, 0},
+                                    {{640, 480, 0}, {}, 0, 0}};
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
+    renderer.addTriangles(0, nullptr, engine::BlendMode::Alpha, transform, quad, kIndices);
+  }
 
+  bool coversLowerHalf = false;
   milliseconds updateCost{0};
   milliseconds drawCost{0};
   std::function<void()> duringUpdate;
@@ -78,8 +93,38 @@ class ScenePerformanceTest : public ::testing::Test {
     return {};
   }
 
-  ScenePerformance profile{&readManualClock};
+  ScenePerformance profile{&readManualClock, ScenePerformance::kSampleCapacity, &readManualCpu};
 };
+
+TEST_F(ScenePerformanceTest, AFrameIsTimedOnceTheGpuHasDrawnIt) {
+  auto* view = static_cast<engine::RecordingView*>(engine::SceneManager::instance().view());
+  view->device.whileFinishing = [] { manualNow += milliseconds(6); };
+  Workload* work = nullptr;
+  engine::SceneManager::instance().runWithScene(makeScene("Menu", work));
+  work->updateCost = milliseconds(1);
+  work->drawCost = milliseconds(2);
+  work->duringUpdate = [] { manualCpu += 0.5; };
+  work->coversLowerHalf = true;
+  engine::Image image;
+  image.width = 4;
+  image.height = 2;
+  image.rgba.assign(32, 0);
+  engine::TextureCache::instance().addImage(image, "held");
+  stepFrames(3);
+  engine::TextureCache::instance().removeAllTextures();
+
+  const auto menu = figuresOf("Menu");
+  EXPECT_DOUBLE_EQ(menu.drawMedian, 8);
+  EXPECT_DOUBLE_EQ(menu.frameMedian, 9);
+  EXPECT_DOUBLE_EQ(menu.frameP99, 9);
+  // Only the first frame's update spent CPU.
+  EXPECT_DOUBLE_EQ(menu.cpuMean, 0.5 / 3);
+  EXPECT_DOUBLE_EQ(menu.screensMean, 0.5);
+  EXPECT_EQ(menu.textures, 1u);
+  EXPECT_EQ(menu.textureBytes, 32u);
+  // The first frame waited for the GPU too.
+  EXPECT_EQ(menu.firstFrame, std::vector<double>{9});
+}
 
 TEST_F(ScenePerformanceTest, TimesUpdateAndDrawOfEachSceneWithNearestRankPercentiles) {
   Workload* menuWork = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -22,9 +23,13 @@ class RecordingRenderDevice : public RenderDevice {
   TextureId createTexture(const Image& image) override {
     uploadedSizes.push_back({static_cast<float>(image.width), static_cast<float>(image.height)});
     if (largestSide > 0 && (image.width > largestSide || image.height > largestSide)) return 0;
+    uploaded.push_back(image);
     return ++lastId_;
   }
-  TextureId createTargetTexture(int, int) override { return ++lastId_; }
+  TextureId createTargetTexture(int width, int height) override {
+    targetSizes.push_back({static_cast<float>(width), static_cast<float>(height)});
+    return ++lastId_;
+  }
   void destroyTexture(TextureId texture) override { destroyed.push_back(texture); }
   void setTarget(TextureId texture) override { target_ = texture; }
   void clear(Color4B) override { ++clears; }
@@ -35,6 +40,9 @@ class RecordingRenderDevice : public RenderDevice {
                      std::vector<int>(indices, indices + indexCount)});
   }
   void present() override { ++presents; }
+  void finish() override {
+    if (whileFinishing) whileFinishing();
+  }
   bool readPixels(Image&) override { return false; }
   Size outputSize() const override { return output_; }
 
@@ -43,9 +51,13 @@ class RecordingRenderDevice : public RenderDevice {
   std::vector<Size> uploadedSizes;
   // Uploads with a longer side fail, as beyond a GPU's texture limit; 0 for no limit.
   int largestSide = 0;
+  std::vector<Image> uploaded;
+  std::vector<Size> targetSizes;
   std::vector<TextureId> destroyed;
   int clears = 0;
   int presents = 0;
+  // Stands for the GPU's work that a finish waits for.
+  std::function<void()> whileFinishing;
 
  private:
   Size output_;

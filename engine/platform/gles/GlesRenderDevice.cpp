@@ -185,6 +185,10 @@ void GlesRenderDevice::clear(Color4B color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void GlesRenderDevice::finish() {
+  glFinish();
+}
+
 void GlesRenderDevice::applyBlend(BlendMode blend) {
   if (blend_ == static_cast<int>(blend)) return;
   blend_ = static_cast<int>(blend);

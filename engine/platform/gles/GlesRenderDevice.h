@@ -33,6 +33,7 @@ class GlesRenderDevice : public RenderDevice {
   void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
                      int vertexCount, const int* indices, int indexCount) override;
   void present() override {}
+  void finish() override;
   bool readPixels(Image& out) override;
   Size outputSize() const override { return outputSize_; }
 

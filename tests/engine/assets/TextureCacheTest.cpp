@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/assets/FileSystem.h"
+#include "engine/assets/ImageDecodePool.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
@@ -113,6 +115,70 @@ TEST_F(TextureCacheTest, AnUndecodableFileIsReportedOnceAndLeavesTheSpriteEmpty)
   EXPECT_EQ(first->texture(), nullptr);
   EXPECT_EQ(second->contentSize(), Size());
   EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(TextureCacheTest, AGoodHeaderOverBadPixelsSizesTheSpriteDrawsNothingAndIsReportedOnce) {
+  Image big;
+  big.width = 40;
+  big.height = 30;
+  for (int i = 0; i < 40 * 30 * 4; ++i) big.rgba.push_back(static_cast<uint8_t>(i * 13));
+  ASSERT_TRUE(encodePngFile(big, data.path() + "cut.png"));
+  const std::string cut = data.path() + "cut.png";
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  LogRecorder log;
+  Sprite* sprite = Sprite::create("cut.png");
+  ASSERT_NE(sprite->texture(), nullptr);
+  EXPECT_EQ(sprite->contentSize(), Size(40, 30));
+  RecordingRenderDevice device;
+  EXPECT_EQ(sprite->texture()->deviceTexture(device), 0u);
+  EXPECT_EQ(sprite->texture()->deviceTexture(device), 0u);
+  EXPECT_TRUE(device.uploadedSizes.empty());
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// Many pictures asked for at once, as a scene's creation does: each is sized at once and its
+// own pixels reach the device, whichever thread decoded them.
+TEST_F(TextureCacheTest, PicturesDecodedInParallelEachUploadTheirOwnPixels) {
+  constexpr int kPictures = 24;
+  for (int n = 0; n < kPictures; ++n) {
+    Image image;
+    image.width = n + 1;
+    image.height = 2;
+    image.rgba.assign(static_cast<size_t>(image.width) * 2 * 4, static_cast<uint8_t>(n));
+    ASSERT_TRUE(encodePngFile(image, data.path() + std::to_string(n) + ".png"));
+  }
+  std::vector<Texture*> textures;
+  for (int n = 0; n < kPictures; ++n) {
+    textures.push_back(cache.addImage(std::to_string(n) + ".png"));
+    ASSERT_NE(textures.back(), nullptr);
+    EXPECT_EQ(textures.back()->width(), n + 1);
+  }
+  RecordingRenderDevice device;
+  for (int n = kPictures - 1; n >= 0; --n) EXPECT_NE(textures[n]->deviceTexture(device), 0u);
+  ASSERT_EQ(device.uploaded.size(), static_cast<size_t>(kPictures));
+  for (int n = 0; n < kPictures; ++n) {
+    const Image& uploaded = device.uploaded[static_cast<size_t>(kPictures - 1 - n)];
+    EXPECT_EQ(uploaded.width, n + 1);
+    EXPECT_EQ(uploaded.pixel(0, 1), 0x01010101u * static_cast<uint32_t>(n));
+  }
+}
+
+TEST(PendingImageTest, WithNoWorkerTheGameThreadDecodesWhenItNeedsThePixels) {
+  TemporaryDirectory folder;
+  Image image;
+  image.width = 2;
+  image.height = 2;
+  image.rgba.assign(16, 77);
+  ASSERT_TRUE(encodePngFile(image, folder.path() + "p.png"));
+  ImageDecodePool idle(0);
+  const auto pending = idle.decode(folder.path() + "p.png");
+  const DecodedImage decoded = pending->take();
+  EXPECT_EQ(decoded.image.rgba, image.rgba);
+  EXPECT_TRUE(decoded.error.empty());
+
+  const DecodedImage missing = idle.decode(folder.path() + "none.png")->take();
+  EXPECT_TRUE(missing.image.empty());
+  EXPECT_FALSE(missing.error.empty());
 }
 
 }  // namespace

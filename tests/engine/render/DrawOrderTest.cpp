@@ -57,6 +57,8 @@ TEST_F(DrawOrderTest, GlobalZThenLocalZThenArrival) {
   Sprite* first = sprite("first");
   Sprite* second = sprite("second");
   Sprite* onTop = sprite("onTop");
+  // On screen, children and all.
+  parent->setPosition(320, 480);
   scene->addChild(parent);
   parent->addChild(second, 1);
   parent->addChild(below, -1);
@@ -108,6 +110,57 @@ TEST_F(DrawOrderTest, InvisibleNodesHideTheirChildrenAndMissingImagesDrawNothing
   scene->addChild(Sprite::create("no/such/image.png"));
   stepFrames(1);
   EXPECT_TRUE(view->device.draws.empty());
+}
+
+TEST_F(DrawOrderTest, OnlyWhatShowsReachesTheDevice) {
+  Scene* scene = runScene();
+  const auto place = [&](Node* parent, const std::string& name, Vec2 at, uint8_t opacity = 255) {
+    Sprite* s = sprite(name);
+    s->setPosition(at);
+    s->setOpacity(opacity);
+    parent->addChild(s);
+    return s;
+  };
+  place(scene, "shown", {320, 480});
+  place(scene, "transparent", {320, 480}, 0);
+  // Half a 10-point sprite out over the left edge, and one just past the right edge.
+  place(scene, "acrossTheEdge", {0, 480});
+  place(scene, "pastTheRightEdge", {646, 480});
+  place(scene, "belowTheScreen", {320, -6});
+  // A transparent parent hides the children it passes its opacity to, and only those.
+  Sprite* cascading = place(scene, "cascadingParent", {100, 100}, 0);
+  cascading->setCascadeOpacityEnabled(true);
+  place(cascading, "childOfCascading", {5, 5});
+  Sprite* plain = place(scene, "plainParent", {200, 200}, 0);
+  place(plain, "childOfPlain", {5, 5});
+  // Faint under a faint parent: rounds to nothing.
+  Sprite* half = place(scene, "halfParent", {300, 300}, 100);
+  half->setCascadeOpacityEnabled(true);
+  place(half, "faintChild", {5, 5}, 1);
+  std::vector<Sprite*> all;
+  for (Node* node : scene->children()) all.push_back(static_cast<Sprite*>(node));
+  for (Node* parent :
+       {static_cast<Node*>(cascading), static_cast<Node*>(plain), static_cast<Node*>(half)})
+    for (Node* child : parent->children()) all.push_back(static_cast<Sprite*>(child));
+  remember(all);
+
+  EXPECT_EQ(drawnNames(),
+            (std::vector<std::string>{"shown", "acrossTheEdge", "childOfPlain", "halfParent"}));
+}
+
+TEST_F(DrawOrderTest, ATransparentNodeStillTakesPartInTheTree) {
+  Scene* scene = runScene();
+  Sprite* parent = sprite("parent");
+  parent->setOpacity(0);
+  parent->setPosition(320, 480);
+  Sprite* child = sprite("child");
+  parent->addChild(child);
+  scene->addChild(parent);
+  remember({parent, child});
+  EXPECT_EQ(drawnNames(), std::vector<std::string>{"child"});
+  // Drawn or not, the visit still works out what a hit test and a later fade read.
+  EXPECT_EQ(parent->displayedOpacity(), 0);
+  EXPECT_EQ(child->displayedOpacity(), 255);
 }
 
 }  // namespace

@@ -66,9 +66,13 @@ TEST_F(GridNodeTest, TheChildrenGoToATargetThatTheGridDrawsOnTheScreen) {
   // Only the cells around the sprite (x 90..110, y 90..110 on cells of 64 x 120), with one
   // more on each side where the grid goes on: columns 0..2, rows 0..1.
   EXPECT_EQ(cells.indices.size(), 3u * 2u * 2u * 3u);
-  // The target is made once, at the device's size, and cleared every frame.
+  // The target is made once, the size of those cells (3 x 32 by 2 x 60 pixels), and cleared
+  // every frame; the sprite is drawn into it where it lies within them.
   EXPECT_EQ(device.draws[0].target, child.target);
+  EXPECT_EQ(device.targetSizes, (std::vector<Size>{{96, 120}}));
   EXPECT_EQ(device.clears, 4);
+  EXPECT_FLOAT_EQ(child.vertices[0].x, 45);
+  EXPECT_FLOAT_EQ(child.vertices[0].y, 435 - 360);
 
   // The corner at (0, 0) rises out of the plane, so perspective pushes it off the corner.
   const Vec3 corner = grid->vertex(0, 0);
@@ -103,6 +107,12 @@ TEST_F(GridNodeTest, TheCellsDrawnFollowTheChildrenAndNoneWhenTheyDrawNothing) {
   const int across = 11;
   EXPECT_EQ(*std::min_element(indices.begin(), indices.end()), 3 + 2 * across);
   EXPECT_EQ(*std::max_element(indices.begin(), indices.end()), 7 + 6 * across);
+  // A target of those cells takes the place of the first; the grid's corner at (3, 2) shows
+  // the target's bottom-left pixel.
+  EXPECT_EQ(device.targetSizes, (std::vector<Size>{{96, 120}, {128, 240}}));
+  const DeviceVertex& corner = device.draws[1].vertices[3 + 2 * across];
+  EXPECT_FLOAT_EQ(corner.u, 0);
+  EXPECT_FLOAT_EQ(corner.v, 1);
 
   sprite->setVisible(false);
   device.draws.clear();

@@ -16,10 +16,13 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/FileSystem.h"
+#include "engine/base/GameThreadQueue.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "support/RecordingTraceSink.h"
 #include "support/TemporaryDirectory.h"
 
@@ -210,21 +213,87 @@ TEST_F(KeyValueStoreTest, AWriteReplacesTypeAndValueAndIsTraced) {
   EXPECT_EQ(values[3].data(), StoredValue::Data(std::string("3")));
 }
 
-TEST_F(KeyValueStoreTest, WritesSurviveTheWriterBeingKilledRightAfterThem) {
+// The keys a reader of the file finds there, as another process would.
+std::set<std::string> keysOnDisk(const std::string& path) {
+  std::set<std::string> keys;
+  sqlite3* database = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT key FROM entries", -1, &query, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(query) == SQLITE_ROW)
+        keys.insert(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    }
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(database);
+  return keys;
+}
+
+TEST_F(KeyValueStoreTest, TheWritesOfAFrameReachTheDiskTogetherWhenItEnds) {
+  SceneManager& manager = SceneManager::instance();
+  manager.reset();
+  // Between frames, as at launch: they wait for the end of the first frame.
+  store.setIntForKey("totalCoins", 20);
+  store.setBoolForKey("KSound", true);
+  EXPECT_TRUE(keysOnDisk(path).empty());
+  EXPECT_EQ(store.intForKey("totalCoins"), 20);
+  manager.stepFrame(1.0 / 30);
+  EXPECT_EQ(keysOnDisk(path), (std::set<std::string>{"KSound", "totalCoins"}));
+  const uint64_t commitsBefore = store.commitCount();
+
+  std::set<std::string> seenDuringTheFrame;
+  GameThreadQueue::instance().post([&] {
+    store.setStringForKey("Ktray", "2");
+    store.setStringForKey("KCandle", "4");
+    store.setIntForKey("totalCoins", 30);
+    seenDuringTheFrame = keysOnDisk(path);
+  });
+  manager.stepFrame(1.0 / 30);
+  EXPECT_EQ(seenDuringTheFrame, (std::set<std::string>{"KSound", "totalCoins"}));
+  EXPECT_EQ(keysOnDisk(path), (std::set<std::string>{"KCandle", "KSound", "Ktray", "totalCoins"}));
+  EXPECT_EQ(store.commitCount(), commitsBefore + 1);
+  // A frame without writes commits nothing.
+  manager.stepFrame(1.0 / 30);
+  EXPECT_EQ(store.commitCount(), commitsBefore + 1);
+  EXPECT_EQ(nextRun()->intForKey("totalCoins"), 30);
+}
+
+TEST_F(KeyValueStoreTest, AKilledWriterLeavesEveryEndedFrameAndNothingOfTheFrameItDiedIn) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    SceneManager& manager = SceneManager::instance();
     KeyValueStore writer;
     writer.setFilePath(path);
     for (int i = 0; i < 50; ++i) writer.setIntForKey("count" + std::to_string(i), i);
-    writer.setStringForKey("rulesMetaResponce", "last");
-    kill(getpid(), SIGKILL);
+    manager.stepFrame(1.0 / 30);
+    GameThreadQueue::instance().post([&] {
+      for (int i = 0; i < 50; ++i) writer.setIntForKey("count" + std::to_string(i), -i);
+      writer.setStringForKey("rulesMetaResponce", "unfinished");
+      kill(getpid(), SIGKILL);
+    });
+    manager.stepFrame(1.0 / 30);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(store.intForKey("count" + std::to_string(i), -1), i);
-  EXPECT_EQ(store.stringForKey("rulesMetaResponce", "NULL"), "last");
+  EXPECT_EQ(store.stringForKey("rulesMetaResponce", "NULL"), "NULL");
+}
+
+TEST_F(KeyValueStoreTest, WhatIsLeftIsWrittenWhenTheStoreClosesOrTheLoopStops) {
+  store.setIntForKey("totalCoins", 25);
+  store.close();
+  EXPECT_EQ(keysOnDisk(path), std::set<std::string>{"totalCoins"});
+
+  SceneManager& manager = SceneManager::instance();
+  store.setBoolForKey("KSound", false);
+  // Going to the background: the process may be ended before another frame runs.
+  manager.stopLoop();
+  EXPECT_EQ(keysOnDisk(path), (std::set<std::string>{"KSound", "totalCoins"}));
+  store.setStringForKey("KBg", "3");
+  EXPECT_EQ(keysOnDisk(path), (std::set<std::string>{"KBg", "KSound", "totalCoins"}));
+  manager.startLoop();
 }
 
 TEST_F(KeyValueStoreTest, TheGameStoreLivesInTheWritableFolderWithAWriteAheadLog) {
