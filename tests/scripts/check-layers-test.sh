@@ -19,6 +19,13 @@ echo '#include "app/Scene.h"' >>"$tree/promo/Bridge.cpp"
 output=$("$check" "$tree") && { echo "an upward include passed"; exit 1; }
 grep -q 'promo/Bridge.cpp:3 includes app/' <<<"$output" || { echo "unexpected: $output"; exit 1; }
 
+mkdir -p "$tree/engine/services"
+echo '#include "engine/scene/Node.h"' >"$tree/engine/services/Store.cpp"
+output=$("$check" "$tree") && { echo "the services including the node tree passed"; exit 1; }
+grep -q 'engine/services/Store.cpp:1 includes engine/scene/Node.h' <<<"$output" ||
+  { echo "unexpected: $output"; exit 1; }
+rm "$tree/engine/services/Store.cpp"
+
 echo '#include "scenes/Map.h"' >"$tree/engine/base/Ref.h"
 output=$("$check" "$tree") && { echo "the engine including the game passed"; exit 1; }
 grep -q 'engine/base/Ref.h:1 includes scenes/' <<<"$output" || { echo "unexpected: $output"; exit 1; }
