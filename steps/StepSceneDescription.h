@@ -36,5 +36,7 @@ struct StepSceneDescription {
   int cookZ = 0;
   bool showsCook = true;
   bool paysCoins = true;
+  // False: the step has no reward, so no book and no level-up popup are made.
+  bool completes = true;
   int completionZ = 5;
 };
