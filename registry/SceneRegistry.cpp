@@ -10,6 +10,7 @@
 #include "scenes/Splash.h"
 #include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlayScenePacking.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
     entry<GamePlaySceneCakeDeco>(),
+    entry<GamePlayScenePacking>(),
 };
 
 }  // namespace
