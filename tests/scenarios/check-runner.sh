@@ -180,7 +180,7 @@ cake-steps)
     '"KCandle":6'; do
     expect_line out.txt "$setting"
   done
-  [ -s data/cake-dressed.png ] && [ -s data/cake-packed.png ] || fail "a shot is missing"
+  [ -s data/cake-deco-dressed.png ] && [ -s data/packing-closed.png ] || fail "a shot is missing"
   printf 'wait 1\nstore\nquit\n' >restart.txt
   "$game" --headless --promo-base none --script restart.txt --data-dir data >restart-out.txt \
     2>restart-err.txt || fail "restart exit status $?"
