@@ -77,6 +77,7 @@ const StepSceneDescription GamePlayScenePacking::kDescription{
     .coinsZ = 13,
     .basket = {552, 940},
     .completionZ = 13,
+    .completionSounds = {.bookCheer = "sounds/congratulation2.mp3", .popupAtClose = false},
     .exitDialogTakesMenu = true,
 };
 

@@ -169,5 +169,6 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
 
 void StepScene::stepCompletion() {
   completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton, stageProgress);
+                 toolbar.nextButton, stageProgress, StepCompletion::kStarsSeconds,
+                 description_.completionSounds);
 }

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/base/Vec2.h"
+#include "steps/StepCompletion.h"
 
 // What one step scene puts into the shared frame: its row of the step table. The frame reads
 // nothing else about a scene; whatever a step adds beyond this is in its own class.
@@ -45,6 +46,7 @@ struct StepSceneDescription {
   // False: the step has no reward, so no book and no level-up popup are made.
   bool completes = true;
   int completionZ = 5;
+  CompletionSounds completionSounds;
   // The exit dialog keeps the toolbar from reacting while it is open.
   bool exitDialogTakesMenu = false;
 };

@@ -187,4 +187,22 @@ TEST_F(GamePlayScenePackingTest, EachChoiceDressesTheBoxAndOnlyTheFirstRibbonCom
   EXPECT_EQ(audio.playCount("sounds/lastPopups/5.mp3"), 1);
 }
 
+TEST_F(GamePlayScenePackingTest, TheRewardCheersWithTheBookAndClosesWithTheChimeAlone) {
+  open();
+  packTheCake();
+  const int popups = audio.playCount("sounds/apply-on-completion-popup.mp3");
+  const int chimes = audio.playCount("sounds/completion.mp3");
+  openList(Packing::kRibbonList);
+  chooseItem(0);
+  EXPECT_EQ(audio.playCount("sounds/apply-on-completion-popup.mp3"), popups + 1);
+  stepSeconds(0.4 + kFrame);
+  EXPECT_EQ(audio.playCount("sounds/congratulation2.mp3"), 1);
+  EXPECT_TRUE(audio.isPlaying("sounds/completionBook.mp3"));
+  runCompletion();
+  EXPECT_EQ(audio.playCount("sounds/congratulation2.mp3"), 2);
+  EXPECT_EQ(audio.playCount("sounds/apply-on-completion-popup.mp3"), popups + 1);
+  EXPECT_EQ(audio.playCount("sounds/completion.mp3"), chimes + 2);
+  EXPECT_EQ(audio.playCount("sounds/lastPopups/5.mp3"), 1);
+}
+
 }  // namespace
