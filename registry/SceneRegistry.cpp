@@ -8,7 +8,9 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlayScenePacking.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
+    entry<GamePlaySceneCakeDeco>(),
+    entry<GamePlayScenePacking>(),
 };
 
 }  // namespace

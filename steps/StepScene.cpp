@@ -6,6 +6,7 @@
 #include "app/TopMask.h"
 #include "app/exitMenu.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr engine::Vec2 kBasket{52, 940};
 constexpr float kCoinsScale = 0.85f;
-constexpr int kCoinsZ = 3;
 constexpr int kExitDialogZ = 30;
 constexpr float kExitDialogGlobalZ = 10;
 
@@ -32,7 +31,10 @@ bool StepScene::init() {
   engine::TextureCache::instance().removeAllTextures();
   if (description_.paysCoins) addCoins();
   startFresh();
-  completion.addTo(this, description_.bookFile, description_.completionZ);
+  if (description_.completes)
+    completion.addTo(this, description_.bookFile, description_.completionZ);
+  else
+    completion.addBursts(this, description_.completionZ);
   stageProgress.setBurst(completion.explosionBurst);
   toolbar.addTo(
       this, description_, [this](engine::MenuItem* item) { eventHandler(item); },
@@ -48,16 +50,17 @@ bool StepScene::init() {
   }
   addProps();
   addToolSlots();
-  hintHand = makeHintHand(description_.hintHand);
+  hintHand = makeHintHand(description_.hintHand, description_.hintHandZ);
   cook.breathe();
   if (!toolSlots.empty()) {
     toolSlots.front().mayBePicked = true;
-    toolSlots.front().pulse();
+    toolSlots.front().pulse(description_.firstToolPulse);
   }
   touchRouting.setSparkle(completion.touchSparkle);
   setSwallowsTouches(true);
   setTouchEnabled(true);
-  if (exitMenu* exit = exitMenu::createExitMenu(nullptr, this)) {
+  engine::Menu* heldMenu = description_.exitDialogTakesMenu ? toolbar.toolbarMenu : nullptr;
+  if (exitMenu* exit = exitMenu::createExitMenu(heldMenu, this)) {
     exit->setGlobalZOrder(kExitDialogGlobalZ);
     addChild(exit, kExitDialogZ);
   }
@@ -68,10 +71,10 @@ bool StepScene::init() {
 void StepScene::addCoins() {
   coinsLayer = Coins::createCoins();
   if (!coinsLayer) return;
-  addChild(coinsLayer, kCoinsZ);
+  addChild(coinsLayer, description_.coinsZ);
   coinsLayer->setLevel(1);
   coinsLayer->setScale(kCoinsScale);
-  coinsLayer->setBucketPosition(kBasket);
+  coinsLayer->setBucketPosition(description_.basket);
 }
 
 // The window at the back of every kitchen, with snow falling past it.
@@ -95,11 +98,11 @@ void StepScene::addToolSlots() {
   }
 }
 
-engine::Sprite* StepScene::makeHintHand(engine::Vec2 position) {
+engine::Sprite* StepScene::makeHintHand(engine::Vec2 position, int z) {
   engine::Sprite* hand = engine::Sprite::create("scenes/hand.png");
   hand->setPosition(position);
   hand->setVisible(false);
-  addChild(hand, kHandZ);
+  addChild(hand, z);
   shakeNode(hand, 0, 2, 0.3f);
   return hand;
 }
@@ -150,8 +153,8 @@ void StepScene::leftMenuListButtonTapped(engine::MenuItem* sender) {
 }
 
 void StepScene::pickTool(ToolSlot& tool, const char* voice, engine::Sprite* hand) {
-  playEffect("sounds/sel_2.mp3", false);
-  playEffect(voice, false);
+  playEffect(description_.pickSound, false);
+  if (voice) playEffect(voice, false);
   tool.stopPulse();
   if (hand) hand->setVisible(true);
   tool.held = true;
@@ -166,5 +169,6 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
 
 void StepScene::stepCompletion() {
   completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton, stageProgress);
+                 toolbar.nextButton, stageProgress, StepCompletion::kStarsSeconds,
+                 description_.completionSounds);
 }

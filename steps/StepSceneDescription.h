@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/base/Vec2.h"
+#include "steps/StepCompletion.h"
 
 // What one step scene puts into the shared frame: its row of the step table. The frame reads
 // nothing else about a scene; whatever a step adds beyond this is in its own class.
@@ -32,9 +33,20 @@ struct StepSceneDescription {
   engine::Vec2 soundButtons;
   const char* nextScene;
   engine::Vec2 hintHand;
+  int hintHandZ = 6;
+  // Picking a tool, before its voice.
+  const char* pickSound = "sounds/sel_2.mp3";
+  float firstToolPulse = 0.15f;
   // The layer the cook stands on (0 or 1 under the scene).
   int cookZ = 0;
   bool showsCook = true;
   bool paysCoins = true;
+  int coinsZ = 3;
+  engine::Vec2 basket{52, 940};
+  // False: the step has no reward, so no book and no level-up popup are made.
+  bool completes = true;
   int completionZ = 5;
+  CompletionSounds completionSounds;
+  // The exit dialog keeps the toolbar from reacting while it is open.
+  bool exitDialogTakesMenu = false;
 };

@@ -11,6 +11,7 @@ shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-n
   map-stop-touched)
 step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
   getting-ready-level-up)
+cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,6 +29,15 @@ if [ -z "$menu" ] || [ -z "$image" ] || [ "$image" -gt "$menu" ]; then
   exit 1
 fi
 
+# The cake steps in a store of their own, so that no banner height from the runs before
+# squeezes the scene away from the script's points.
+SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeDeco \
+  --script "$here/cake-steps.txt" --data-dir "$work/cake" \
+  --trace "$work/cake-trace.jsonl" >"$work/cake-out.txt" 2>"$work/cake-err.txt" ||
+  { echo "the cake run failed ($?):" >&2; cat "$work/cake-err.txt" >&2; exit 1; }
+for shot in "${cake_shots[@]}"; do cp "$work/cake/$shot.png" "$work/data/$shot.png"; done
+
 # The steps on their own, with nothing fetched.
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
@@ -36,8 +46,8 @@ SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:
   { echo "the step run failed ($?):" >&2; cat "$work/steps-err.txt" >&2; exit 1; }
 
 mkdir -p "$out"
-for shot in "${shots[@]}" "${step_shots[@]}"; do
+for shot in "${shots[@]}" "${step_shots[@]}" "${cake_shots[@]}"; do
   [ -s "$work/data/$shot.png" ] || { echo "no $shot.png was taken" >&2; exit 1; }
   cp "$work/data/$shot.png" "$out/$shot.png"
 done
-echo "review screens written to $out: ${shots[*]} ${step_shots[*]}"
+echo "review screens written to $out: ${shots[*]} ${step_shots[*]} ${cake_shots[*]}"
