@@ -102,9 +102,9 @@ void GamePlayScenePacking::addProps() {
   boxBack->setOpacity(0);
   cake.buildOn(this, kCakeOffStage, kCakeScale, 0, PartyCake::storedChoices());
   addBoxPieces();
-  if (auto* board = dynamic_cast<engine::Sprite*>(
+  if (auto* bookPicture = dynamic_cast<engine::Sprite*>(
           engine::findNodeByNamePath(completion.completionBook, {"bg"})))
-    changeTexture(board, "packing/board/bg.png");
+    changeTexture(bookPicture, "packing/board/bg.png");
 }
 
 void GamePlayScenePacking::addBoxPieces() {
