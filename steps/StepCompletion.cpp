@@ -9,6 +9,7 @@
 #include "engine/assets/Timeline.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -41,12 +42,18 @@ void StepCompletion::addTo(engine::Node* layer, const char* bookFile, int z) {
   touchSparkle = addStoppedParticle(layer, "particles/littleExp.plist", kCentre, z);
 }
 
+void StepCompletion::paintBoard(const char* child, const char* image) {
+  if (!completionBook) return;
+  if (auto* board = dynamic_cast<engine::Sprite*>(completionBook->childByName(child)))
+    Animations::changeTexture(board, image);
+}
+
 void StepCompletion::run(const char* bookAnimation, const char* closingLine, Coins* coins,
                          engine::MenuItemImage* nextButton, const StageProgress& stages,
-                         double starsSeconds) {
+                         double starsSeconds, const char* afterClosingLine) {
   stages.cue();
   openBook(bookAnimation);
-  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds);
+  showLevelUp(closingLine, afterClosingLine, coins, nextButton, stages, starsSeconds);
 }
 
 void StepCompletion::openBook(const char* bookAnimation) {
@@ -65,9 +72,9 @@ void StepCompletion::openBook(const char* bookAnimation) {
                                 .build());
 }
 
-void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
-                                 engine::MenuItemImage* nextButton, const StageProgress& stages,
-                                 double starsSeconds) {
+void StepCompletion::showLevelUp(const char* closingLine, const char* afterClosingLine,
+                                 Coins* coins, engine::MenuItemImage* nextButton,
+                                 const StageProgress& stages, double starsSeconds) {
   if (!levelUpPopup) return;
   engine::WeakHandle<engine::Timeline> timeline = levelUpTimeline;
   engine::WeakHandle<Coins> basket = coins;
@@ -81,12 +88,13 @@ void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
             if (engine::Timeline* stars = timeline.get()) stars->play("starAnimation", false);
           })
           .wait(starsSeconds)
-          .call([basket, next, stages, closingLine] {
+          .call([basket, next, stages, closingLine, afterClosingLine] {
             if (Coins* counter = basket.get()) counter->updateCoins(kCoins);
             if (engine::MenuItemImage* button = next.get())
               Animations::shakeNodeEase(button, 10, 0, 0.5);
             Music().playEffect(closingLine, false);
             stages.cue();
+            if (afterClosingLine) Music().playEffect(afterClosingLine, false);
           })
           .then(engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.3, 0)))
           .build());

@@ -24,11 +24,13 @@ class StepCompletion {
 
   // The book, the level-up popup and both bursts at the centre, shrunk or stopped, at z.
   void addTo(engine::Node* layer, const char* bookFile, int z = kZ);
+  // The book's child of that name shows the image.
+  void paintBoard(const char* child, const char* image);
   // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s; it opens and closes
-  // with the stage cue.
+  // with the stage cue, and the closing line may be followed by one more sound.
   void run(const char* bookAnimation, const char* closingLine, Coins* coins,
            engine::MenuItemImage* nextButton, const StageProgress& stages,
-           double starsSeconds = kStarsSeconds);
+           double starsSeconds = kStarsSeconds, const char* afterClosingLine = nullptr);
 
   engine::Node* completionBook = nullptr;
   engine::Timeline* completionBookTimeline = nullptr;
@@ -39,6 +41,7 @@ class StepCompletion {
 
  private:
   void openBook(const char* bookAnimation);
-  void showLevelUp(const char* closingLine, Coins* coins, engine::MenuItemImage* nextButton,
-                   const StageProgress& stages, double starsSeconds);
+  void showLevelUp(const char* closingLine, const char* afterClosingLine, Coins* coins,
+                   engine::MenuItemImage* nextButton, const StageProgress& stages,
+                   double starsSeconds);
 };

@@ -33,6 +33,8 @@ bool StepScene::init() {
   if (description_.paysCoins) addCoins();
   startFresh();
   completion.addTo(this, description_.bookFile, description_.completionZ);
+  if (description_.bookBoardChild)
+    completion.paintBoard(description_.bookBoardChild, description_.bookBoardImage);
   stageProgress.setBurst(completion.explosionBurst);
   toolbar.addTo(
       this, description_, [this](engine::MenuItem* item) { eventHandler(item); },
@@ -166,5 +168,6 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
 
 void StepScene::stepCompletion() {
   completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton, stageProgress);
+                 toolbar.nextButton, stageProgress, StepCompletion::kStarsSeconds,
+                 description_.afterClosingLine);
 }

@@ -37,4 +37,10 @@ struct StepSceneDescription {
   bool showsCook = true;
   bool paysCoins = true;
   int completionZ = 5;
+  // The step's own food painted on the completion book's board (a child of the book), if
+  // the book's own picture does not serve.
+  const char* bookBoardChild = nullptr;
+  const char* bookBoardImage = nullptr;
+  // One more sound after the closing line, where the step rounds off its reward.
+  const char* afterClosingLine = nullptr;
 };
