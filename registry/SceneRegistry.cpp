@@ -8,6 +8,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
 
 namespace {
@@ -31,6 +32,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
+    entry<GamePlaySceneCakeMix>(),
 };
 
 }  // namespace

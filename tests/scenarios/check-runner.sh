@@ -2,8 +2,8 @@
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
-#        banner-report | promotion | promotion-offline | getting-ready | script-folder |
-#        shot-outside | trace-full
+#        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
+#        script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -159,6 +159,27 @@ getting-ready)
     --data-dir data >again-out.txt 2>again-err.txt || fail "second entry exit status $?"
   expect_line again-out.txt '"kCap":0'
   expect_line again-out.txt '"kUpper":0'
+  ;;
+cake-batter)
+  # The batter step by touches alone: the blender out of turn does nothing, then every tool's
+  # sounds in the step's order, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeMix \
+    --script "$scenarios/cake-batter.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+  expect_in_order t.jsonl "$(sound sounds/cakeMix/speaking/floor.mp3)" \
+    "$(sound sounds/cakeMix/floor-pouring.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/cakeMix/speaking/suger.mp3)" "$(sound sounds/cakeMix/suger-pouring.mp3)" \
+    "$(sound sounds/cakeMix/speaking/egg.mp3)" "$(sound sounds/cakeMix/egg-crack.mp3)" \
+    "$(sound sounds/cakeMix/fruit-assence.mp3)" "$(sound sounds/cakeMix/fruit-assence.mp3)" \
+    "$(sound sounds/cakeMix/fruit-assence.mp3)" "$(sound sounds/cakeMix/speaking/water.mp3)" \
+    "$(sound sounds/cakeMix/water-drop.mp3)" "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" \
+    "$(sound sounds/cakeMix/grander.mp3)" "$(sound sounds/completionBook.mp3)" \
+    "$(sound sounds/congratulation2.mp3)" "$(sound sounds/lastPopups/1.mp3)"
+  [ "$(grep -cF -- "$(sound sounds/lastPopups/1.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
+  [ "$(grep -cF -- "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" t.jsonl)" -eq 1 ] ||
+    fail "the blender was picked out of turn"
+  expect_line out.txt '"totalCoins":30'
   ;;
 script-folder)
   "$game" --headless --script "$work" --data-dir data >out.txt 2>err.txt
