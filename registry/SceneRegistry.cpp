@@ -10,6 +10,7 @@
 #include "scenes/Splash.h"
 #include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneMixing.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
     entry<GamePlaySceneCakeMix>(),
+    entry<GamePlaySceneMixing>(),
 };
 
 }  // namespace

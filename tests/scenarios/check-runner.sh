@@ -3,7 +3,7 @@
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
-#        script-folder | shot-outside | trace-full
+#        chocolate | script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -179,6 +179,30 @@ cake-batter)
   [ "$(grep -cF -- "$(sound sounds/lastPopups/1.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
   [ "$(grep -cF -- "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" t.jsonl)" -eq 1 ] ||
     fail "the blender was picked out of turn"
+  expect_line out.txt '"totalCoins":30'
+  ;;
+chocolate)
+  # The chocolate step by touches alone: the spoon out of turn does nothing, then board, bar,
+  # three cuts, stove, knob, water, chocolate and spoon, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneMixing \
+    --script "$scenarios/chocolate.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+  expect_in_order t.jsonl "$(sound sounds/mix/speaking/tray.mp3)" \
+    "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/pick-choclate.mp3)" \
+    "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/cut-it.mp3)" \
+    "$(sound sounds/mix/knife-sound.mp3)" "$(sound sounds/mix/knife-sound.mp3)" \
+    "$(sound sounds/mix/knife-sound.mp3)" "$(sound sounds/mix/speaking/stove.mp3)" \
+    "$(sound sounds/mix/stove.mp3)" "$(sound sounds/mix/stove.mp3)" \
+    "$(sound sounds/mix/speaking/water.mp3)" "$(sound sounds/mix/water-drop.mp3)" \
+    "$(sound sounds/mix/speaking/add-chocolate-on-stove.mp3)" \
+    "$(sound sounds/mix/speaking/when-mixing.mp3)" "$(sound sounds/mix/string.mp3)" \
+    "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
+    "$(sound sounds/lastPopups/2.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/completion.mp3)"
+  [ "$(grep -cF -- "$(sound sounds/lastPopups/2.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
+  [ "$(grep -cF -- "$(sound sounds/mix/speaking/when-mixing.mp3)" t.jsonl)" -eq 1 ] ||
+    fail "the spoon was picked out of turn"
   expect_line out.txt '"totalCoins":30'
   ;;
 script-folder)

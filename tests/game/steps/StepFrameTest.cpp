@@ -14,6 +14,7 @@
 #include "scenes/GamePlaySceneSelection.h"
 #include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneMixing.h"
 #include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
 
@@ -34,6 +35,7 @@ void PrintTo(const StepCase& step, std::ostream* out) {
 const StepCase kSteps[] = {
     {GamePlaySceneClean::kClassName, {200, 200}, false},
     {GamePlaySceneCakeMix::kClassName, {200, 600}},
+    {GamePlaySceneMixing::kClassName, {200, 600}},
 };
 
 class StepFrameTest : public StepSceneHarness, public ::testing::WithParamInterface<StepCase> {
