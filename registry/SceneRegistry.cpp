@@ -8,6 +8,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneBake.h"
 #include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneMixing.h"
@@ -35,6 +36,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneClean>(),
     entry<GamePlaySceneCakeMix>(),
     entry<GamePlaySceneMixing>(),
+    entry<GamePlaySceneBake>(),
 };
 
 }  // namespace

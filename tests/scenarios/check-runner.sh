@@ -3,7 +3,7 @@
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
-#        chocolate | script-folder | shot-outside | trace-full
+#        chocolate | baking | script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -203,6 +203,26 @@ chocolate)
   [ "$(grep -cF -- "$(sound sounds/lastPopups/2.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
   [ "$(grep -cF -- "$(sound sounds/mix/speaking/when-mixing.mp3)" t.jsonl)" -eq 1 ] ||
     fail "the spoon was picked out of turn"
+  expect_line out.txt '"totalCoins":30'
+  ;;
+baking)
+  # The baking step by touches alone: the mould out of turn does nothing, then bowl, pan,
+  # mould, batter, oven, a colour and a sticker, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneBake \
+    --script "$scenarios/baking.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+  expect_in_order t.jsonl "$(sound sounds/bake/applying-items.mp3)" \
+    "$(sound sounds/bake/speaking/drop-liquid.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
+    "$(sound sounds/bake/applying-items.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
+    "$(sound sounds/bake/speaking/put-in-oven.mp3)" "$(sound sounds/bake/oven-sound.mp3)" \
+    "$(sound sounds/bake/speaking/nice-colour.mp3)" "$(sound sounds/bake/applying-items.mp3)" \
+    "$(sound sounds/bake/speaking/stickers.mp3)" "$(sound sounds/bake/at-last.mp3)" \
+    "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
+    "$(sound sounds/lastPopups/3.mp3)"
+  [ "$(grep -cF -- "$(sound sounds/lastPopups/3.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
+  [ "$(grep -cF -- "$(sound sounds/bake/applying-items.mp3)" t.jsonl)" -eq 4 ] ||
+    fail "the mould was picked out of turn"
   expect_line out.txt '"totalCoins":30'
   ;;
 script-folder)

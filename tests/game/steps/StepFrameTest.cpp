@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "steps/GamePlaySceneBake.h"
 #include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneMixing.h"
@@ -36,6 +37,7 @@ const StepCase kSteps[] = {
     {GamePlaySceneClean::kClassName, {200, 200}, false},
     {GamePlaySceneCakeMix::kClassName, {200, 600}},
     {GamePlaySceneMixing::kClassName, {200, 600}},
+    {GamePlaySceneBake::kClassName, {200, 400}},
 };
 
 class StepFrameTest : public StepSceneHarness, public ::testing::WithParamInterface<StepCase> {
@@ -133,9 +135,12 @@ TEST_P(StepFrameTest, ALaterListReplacesTheBoardWithItsSixItemsFromTheTop) {
       EXPECT_EQ(scene->board.itemNames[i], name);
     }
   }
+  // A step's own pieces may share the board's z; only one board is there.
   std::vector<engine::Node*> boards;
-  for (engine::Node* child : scene->children())
-    if (child->localZOrder() == ItemBoard::kZ) boards.push_back(child);
+  for (engine::Node* child : scene->children()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && shows(sprite, ItemBoard::kBoardImage)) boards.push_back(child);
+  }
   EXPECT_EQ(boards.size(), 1u);
 }
 
