@@ -43,6 +43,8 @@ const StepSceneDescription GamePlaySceneBake::kDescription{
     .soundButtons = {160, 60},
     .nextScene = StepSceneNames::kStrawberry,
     .hintHand = {333.3f, 216},
+    // Over the chosen mould (z 5) and sticker (z 6), which would otherwise cover the book.
+    .completionZ = 7,
     .bookBoardChild = "bg",
     .bookBoardImage = "bake/board/bg.png",
 };

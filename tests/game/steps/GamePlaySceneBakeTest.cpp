@@ -116,6 +116,7 @@ TEST_F(GamePlaySceneBakeTest, AColourChangesTheMouldAndOnlyTheFirstStickerComple
   EXPECT_TRUE(shows(bake->sticker, "bake/sticker/5.png"));
   EXPECT_EQ(bake->sticker->opacity(), 255);
   EXPECT_TRUE(bake->completionDone);
+  EXPECT_GT(bake->completion.completionBook->localZOrder(), bake->sticker->localZOrder());
   runCompletion();
   openList(GamePlaySceneBake::kStickerList);
   chooseItem(0);
