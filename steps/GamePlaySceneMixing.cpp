@@ -1,7 +1,5 @@
 #include "steps/GamePlaySceneMixing.h"
 
-#include <string>
-
 #include "engine/scene/Sprite.h"
 #include "steps/KitchenCounter.h"
 

@@ -1,4 +1,5 @@
-#include <string>
+#include <functional>
+#include <utility>
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
