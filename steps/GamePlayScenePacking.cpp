@@ -78,6 +78,8 @@ const StepSceneDescription GamePlayScenePacking::kDescription{
     .basket = {552, 940},
     .completionZ = 13,
     .completionSounds = {.bookCheer = "sounds/congratulation2.mp3", .popupAtClose = false},
+    .bookBoardChild = "bg",
+    .bookBoardImage = "packing/board/bg.png",
     .exitDialogTakesMenu = true,
 };
 
@@ -102,9 +104,6 @@ void GamePlayScenePacking::addProps() {
   boxBack->setOpacity(0);
   cake.buildOn(this, kCakeOffStage, kCakeScale, 0, PartyCake::storedChoices());
   addBoxPieces();
-  if (auto* bookPicture = dynamic_cast<engine::Sprite*>(
-          engine::findNodeByNamePath(completion.completionBook, {"bg"})))
-    changeTexture(bookPicture, "packing/board/bg.png");
 }
 
 void GamePlayScenePacking::addBoxPieces() {

@@ -9,6 +9,7 @@
 #include "engine/assets/Timeline.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -45,12 +46,18 @@ void StepCompletion::addBursts(engine::Node* layer, int z) {
   touchSparkle = addStoppedParticle(layer, "particles/littleExp.plist", kCentre, z);
 }
 
+void StepCompletion::paintBoard(const char* child, const char* image) {
+  if (!completionBook) return;
+  if (auto* board = dynamic_cast<engine::Sprite*>(completionBook->childByName(child)))
+    Animations::changeTexture(board, image);
+}
+
 void StepCompletion::run(const char* bookAnimation, const char* closingLine, Coins* coins,
                          engine::MenuItemImage* nextButton, const StageProgress& stages,
                          double starsSeconds, CompletionSounds sounds) {
   stages.cue();
   openBook(bookAnimation, sounds.bookCheer);
-  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds, sounds.popupAtClose);
+  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds, sounds);
 }
 
 void StepCompletion::openBook(const char* bookAnimation, const char* cheer) {
@@ -72,7 +79,7 @@ void StepCompletion::openBook(const char* bookAnimation, const char* cheer) {
 
 void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
                                  engine::MenuItemImage* nextButton, const StageProgress& stages,
-                                 double starsSeconds, bool popupAtClose) {
+                                 double starsSeconds, CompletionSounds sounds) {
   if (!levelUpPopup) return;
   engine::WeakHandle<engine::Timeline> timeline = levelUpTimeline;
   engine::WeakHandle<Coins> basket = coins;
@@ -86,12 +93,13 @@ void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
             if (engine::Timeline* stars = timeline.get()) stars->play("starAnimation", false);
           })
           .wait(starsSeconds)
-          .call([basket, next, stages, closingLine, popupAtClose] {
+          .call([basket, next, stages, closingLine, sounds] {
             if (Coins* counter = basket.get()) counter->updateCoins(kCoins);
             if (engine::MenuItemImage* button = next.get())
               Animations::shakeNodeEase(button, 10, 0, 0.5);
             Music().playEffect(closingLine, false);
-            stages.cue(popupAtClose);
+            stages.cue(sounds.popupAtClose);
+            if (sounds.afterClosingLine) Music().playEffect(sounds.afterClosingLine, false);
           })
           .then(engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.3, 0)))
           .build());

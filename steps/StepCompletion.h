@@ -16,6 +16,8 @@ struct CompletionSounds {
   // Heard with the book's animation as well as at the level-up.
   const char* bookCheer = nullptr;
   bool popupAtClose = true;
+  // One more sound after the closing line, where the step rounds off its reward.
+  const char* afterClosingLine = nullptr;
 };
 
 // The reward at the end of a step: the completion book opens and closes, then the level-up
@@ -33,8 +35,10 @@ class StepCompletion {
   void addTo(engine::Node* layer, const char* bookFile, int z = kZ);
   // Only the bursts, for a step without a reward.
   void addBursts(engine::Node* layer, int z = kZ);
+  // The book's child of that name shows the image.
+  void paintBoard(const char* child, const char* image);
   // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s; it opens and closes
-  // with the stage cue.
+  // with the stage cue, and the closing line may be followed by one more sound.
   void run(const char* bookAnimation, const char* closingLine, Coins* coins,
            engine::MenuItemImage* nextButton, const StageProgress& stages,
            double starsSeconds = kStarsSeconds, CompletionSounds sounds = {});
@@ -49,5 +53,5 @@ class StepCompletion {
  private:
   void openBook(const char* bookAnimation, const char* cheer);
   void showLevelUp(const char* closingLine, Coins* coins, engine::MenuItemImage* nextButton,
-                   const StageProgress& stages, double starsSeconds, bool popupAtClose);
+                   const StageProgress& stages, double starsSeconds, CompletionSounds sounds);
 };

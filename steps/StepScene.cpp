@@ -35,6 +35,8 @@ bool StepScene::init() {
     completion.addTo(this, description_.bookFile, description_.completionZ);
   else
     completion.addBursts(this, description_.completionZ);
+  if (description_.bookBoardChild)
+    completion.paintBoard(description_.bookBoardChild, description_.bookBoardImage);
   stageProgress.setBurst(completion.explosionBurst);
   toolbar.addTo(
       this, description_, [this](engine::MenuItem* item) { eventHandler(item); },

@@ -47,6 +47,10 @@ struct StepSceneDescription {
   bool completes = true;
   int completionZ = 5;
   CompletionSounds completionSounds;
+  // The step's own food painted on the completion book's board (a child of the book), if
+  // the book's own picture does not serve.
+  const char* bookBoardChild = nullptr;
+  const char* bookBoardImage = nullptr;
   // The exit dialog keeps the toolbar from reacting while it is open.
   bool exitDialogTakesMenu = false;
 };

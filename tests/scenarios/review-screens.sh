@@ -10,7 +10,9 @@ out=${2:-$here/../../docs/art/screens}
 shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
   map-stop-touched)
 step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
-  getting-ready-level-up)
+  getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
+  chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
+  baking-pan baking-oven baking-book baking-chosen)
 cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,11 +41,17 @@ SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:
 for shot in "${cake_shots[@]}"; do cp "$work/cake/$shot.png" "$work/data/$shot.png"; done
 
 # The steps on their own, with nothing fetched.
-SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
-  --script "$here/review-getting-ready.txt" --data-dir "$work/data" \
-  --trace "$work/steps-trace.jsonl" >"$work/steps-out.txt" 2>"$work/steps-err.txt" ||
-  { echo "the step run failed ($?):" >&2; cat "$work/steps-err.txt" >&2; exit 1; }
+step() {
+  SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    "$game" --headless --promo-base none --banner-height 0 --scene "$1" \
+    --script "$here/review-$2.txt" --data-dir "$work/data" \
+    --trace "$work/$2-trace.jsonl" >"$work/$2-out.txt" 2>"$work/$2-err.txt" ||
+    { echo "the $2 run failed ($?):" >&2; cat "$work/$2-err.txt" >&2; exit 1; }
+}
+step GamePlaySceneClean getting-ready
+step GamePlaySceneCakeMix cake-batter
+step GamePlaySceneMixing chocolate
+step GamePlaySceneBake baking
 
 mkdir -p "$out"
 for shot in "${shots[@]}" "${step_shots[@]}" "${cake_shots[@]}"; do
