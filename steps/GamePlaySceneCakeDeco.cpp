@@ -79,9 +79,11 @@ void GamePlaySceneCakeDeco::addProps() {
     shelf->setPosition(place);
     addChild(shelf, 0);
   }
-  PartyCake::Choices undressed;
-  undressed.candle = 1;
-  cake.buildOn(this, kCakePosition, 1, 0, undressed);
+  // Coming back, the player finds the cake as they left it, as every later scene shows it;
+  // before any candle was chosen it stands with the list's first.
+  PartyCake::Choices shown = PartyCake::storedChoices();
+  if (shown.candle == 0) shown.candle = 1;
+  cake.buildOn(this, kCakePosition, 1, 0, shown);
   for (Part part : kParts)
     previews_[static_cast<size_t>(part)].addTo(this, PartyCake::pictureOf(part, 1), kPreviewZ);
 }

@@ -109,12 +109,12 @@ TEST_F(GamePlaySceneCakeDecoTest,
   EXPECT_EQ(stored(Part::LowerCream), 5);
 }
 
-TEST_F(GamePlaySceneCakeDecoTest, ComingBackShowsTheUndressedCakeWhileTheChoicesStayStored) {
+TEST_F(GamePlaySceneCakeDecoTest, ComingBackShowsTheCakeAsItWasStored) {
   for (Part part : {Part::Stand, Part::LowerCream, Part::UpperCream, Part::Candle})
     PartyCake::store(part, 4);
   open();
   for (Part part : {Part::Stand, Part::LowerCream, Part::UpperCream, Part::Candle}) {
-    EXPECT_TRUE(cakeShows(part, 1));
+    EXPECT_TRUE(cakeShows(part, 4));
     EXPECT_EQ(stored(part), 4);
     EXPECT_TRUE(parked(part));
   }
