@@ -9,6 +9,7 @@
 #include "engine/assets/Timeline.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void StepCompletion::addTo(engine::Node* layer, const char* bookFile, int z) {
   if (bookFile) completionBook = shrunkPiece(layer, bookFile, z, completionBookTimeline);
   explosionBurst = addStoppedParticle(layer, "particles/explosion.plist", kCentre, z);
   touchSparkle = addStoppedParticle(layer, "particles/littleExp.plist", kCentre, z);
+}
+
+void StepCompletion::showOnBook(const char* picture) {
+  if (!picture || !completionBook) return;
+  if (auto* background = dynamic_cast<engine::Sprite*>(completionBook->childByName("bg")))
+    Animations::changeTexture(background, picture);
 }
 
 void StepCompletion::run(const char* bookAnimation, const char* closingLine, Coins* coins,

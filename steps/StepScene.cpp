@@ -33,6 +33,7 @@ bool StepScene::init() {
   if (description_.paysCoins) addCoins();
   startFresh();
   completion.addTo(this, description_.bookFile, description_.completionZ);
+  completion.showOnBook(description_.bookPicture);
   stageProgress.setBurst(completion.explosionBurst);
   toolbar.addTo(
       this, description_, [this](engine::MenuItem* item) { eventHandler(item); },
@@ -92,6 +93,8 @@ void StepScene::addToolSlots() {
   for (size_t i = 0; i < slots.size(); ++i) {
     toolSlots.emplace_back(this, description_.toolFolder + std::to_string(i) + ".png", slots[i]);
     toolSlots.back().putInSlot(kToolZ);
+    if (!description_.toolHomes.empty())
+      toolSlots.back().setHome(description_.toolHomes[i].image, description_.toolHomes[i].position);
   }
 }
 
@@ -166,5 +169,5 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
 
 void StepScene::stepCompletion() {
   completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton, stageProgress);
+                 toolbar.nextButton, stageProgress, description_.starsSeconds);
 }

@@ -17,14 +17,25 @@ struct StepSceneDescription {
     const char* voice;
   };
 
+  // Where a tool let go short of its target comes back, when that is not its first place.
+  struct ToolHome {
+    const char* image;
+    engine::Vec2 position;
+  };
+
   const char* className;
   // Tool i is toolFolder + i + ".png" at toolSlots[i].
   const char* toolFolder;
   std::span<const engine::Vec2> toolSlots;
+  // Empty, or one for every tool.
+  std::span<const ToolHome> toolHomes;
   std::span<const ListKind> listKinds;
   const char* bookFile;
   const char* bookAnimation;
   const char* closingLine;
+  // Null: the book keeps its own picture.
+  const char* bookPicture = nullptr;
+  double starsSeconds = 2;
   // Null: the scene says nothing when it has come in.
   const char* startVoice;
   const char* idlePromptA;
