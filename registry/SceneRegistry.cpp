@@ -9,6 +9,7 @@
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneStrawberry.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
+    entry<GamePlaySceneStrawberry>(),
 };
 
 }  // namespace

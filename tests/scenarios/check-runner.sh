@@ -2,8 +2,8 @@
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
-#        banner-report | promotion | promotion-offline | getting-ready | script-folder |
-#        shot-outside | trace-full
+#        banner-report | promotion | promotion-offline | getting-ready | strawberry-cream |
+#        script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -159,6 +159,32 @@ getting-ready)
     --data-dir data >again-out.txt 2>again-err.txt || fail "second entry exit status $?"
   expect_line again-out.txt '"kCap":0'
   expect_line again-out.txt '"kUpper":0'
+  ;;
+strawberry-cream)
+  # The strawberry step by touches alone: each stage's sounds in turn, three cuts only, the
+  # reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneStrawberry \
+    --script "$scenarios/strawberry-cream.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+  expect_in_order t.jsonl "$(sound sounds/strawberry/speaking/start.mp3)" \
+    "$(sound sounds/strawberry/speaking/tray.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/cuting.mp3)" "$(sound sounds/strawberry/knife-sound.mp3)" \
+    "$(sound sounds/strawberry/knife-sound.mp3)" "$(sound sounds/strawberry/knife-sound.mp3)" \
+    "$(sound sounds/strawberry/applying-every-thing.mp3)" \
+    "$(sound sounds/strawberry/applying-every-thing.mp3)" \
+    "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" "$(sound sounds/cakeMix/grander.mp3)" \
+    "$(sound sounds/strawberry/at-last.mp3)" "$(sound sounds/completionBook.mp3)" \
+    "$(sound sounds/congratulation2.mp3)" "$(sound coins/sounds/coins.mp3)" \
+    "$(sound sounds/lastPopups/4.mp3)"
+  [ "$(grep -cF "$(sound sounds/strawberry/knife-sound.mp3)" t.jsonl)" -eq 3 ] ||
+    fail "the knife did not cut exactly three times"
+  [ "$(grep -cF "$(sound sounds/congratulation2.mp3)" t.jsonl)" -eq 1 ] ||
+    fail "the reward did not come exactly once"
+  expect_line out.txt '"totalCoins":30'
   ;;
 script-folder)
   "$game" --headless --script "$work" --data-dir data >out.txt 2>err.txt

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneStrawberry.h"
 #include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
 
@@ -30,6 +31,7 @@ void PrintTo(const StepCase& step, std::ostream* out) {
 
 const StepCase kSteps[] = {
     {GamePlaySceneClean::kClassName, {200, 200}},
+    {GamePlaySceneStrawberry::kClassName, {200, 600}},
 };
 
 class StepFrameTest : public StepSceneHarness, public ::testing::WithParamInterface<StepCase> {
@@ -136,7 +138,7 @@ TEST_P(StepFrameTest, ALaterListReplacesTheBoardWithItsSixItemsFromTheTop) {
 TEST_P(StepFrameTest, AToolLetGoOffTargetComesBackToItsSlotPulsingAndTheStageStays) {
   open();
   ToolSlot& first = scene->toolSlots.front();
-  const engine::Vec2 slot = first.slotPosition();
+  const engine::Vec2 slot = first.homePosition();
   dragTool(0, GetParam().offTarget);
   EXPECT_FALSE(first.held);
   stepSeconds(0.5);
@@ -157,7 +159,7 @@ TEST_P(StepFrameTest, TheCompletionPaysTenCoinsOnceAtItsMomentAndTheNextButtonWi
   const int before = coinTotal();
   const engine::Vec2 next = scene->toolbar.nextButton->position();
   scene->stepCompletion();
-  stepSeconds(kCoinsAt - kFrame);
+  stepSeconds(coinsAt(row()) - kFrame);
   EXPECT_EQ(coinTotal(), before);
   EXPECT_EQ(scene->toolbar.nextButton->position(), next);
   stepFrames(2);
