@@ -48,12 +48,11 @@ void StepCompletion::showOnBook(const char* picture) {
     Animations::changeTexture(background, picture);
 }
 
-void StepCompletion::run(const char* bookAnimation, const char* closingLine, Coins* coins,
-                         engine::MenuItemImage* nextButton, const StageProgress& stages,
-                         double starsSeconds) {
+void StepCompletion::run(const StepSceneDescription& row, Coins* coins,
+                         engine::MenuItemImage* nextButton, const StageProgress& stages) {
   stages.cue();
-  openBook(bookAnimation);
-  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds);
+  openBook(row.bookAnimation);
+  showLevelUp(row, coins, nextButton, stages);
 }
 
 void StepCompletion::openBook(const char* bookAnimation) {
@@ -72,9 +71,10 @@ void StepCompletion::openBook(const char* bookAnimation) {
                                 .build());
 }
 
-void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
-                                 engine::MenuItemImage* nextButton, const StageProgress& stages,
-                                 double starsSeconds) {
+void StepCompletion::showLevelUp(const StepSceneDescription& row, Coins* coins,
+                                 engine::MenuItemImage* nextButton, const StageProgress& stages) {
+  const char* closingLine = row.closingLine;
+  const bool withPopupSound = row.closesWithPopupSound;
   if (!levelUpPopup) return;
   engine::WeakHandle<engine::Timeline> timeline = levelUpTimeline;
   engine::WeakHandle<Coins> basket = coins;
@@ -87,13 +87,16 @@ void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
             Music().playEffect("sounds/congratulation2.mp3", false);
             if (engine::Timeline* stars = timeline.get()) stars->play("starAnimation", false);
           })
-          .wait(starsSeconds)
-          .call([basket, next, stages, closingLine] {
+          .wait(row.starsSeconds)
+          .call([basket, next, stages, closingLine, withPopupSound] {
             if (Coins* counter = basket.get()) counter->updateCoins(kCoins);
             if (engine::MenuItemImage* button = next.get())
               Animations::shakeNodeEase(button, 10, 0, 0.5);
             Music().playEffect(closingLine, false);
-            stages.cue();
+            if (withPopupSound)
+              stages.cue();
+            else
+              Music().playEffect("sounds/completion.mp3", false);
           })
           .then(engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.3, 0)))
           .build());

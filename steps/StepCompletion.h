@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/StageProgress.h"
+#include "steps/StepSceneDescription.h"
 
 class Coins;
 
@@ -20,7 +21,6 @@ class StepCompletion {
   static constexpr int kCoins = 10;
   static constexpr double kBookSeconds = 3;
   static constexpr double kLevelUpDelay = 4.5;
-  static constexpr double kStarsSeconds = 2;
 
   // The book, the level-up popup and both bursts at the centre, shrunk or stopped, at z.
   void addTo(engine::Node* layer, const char* bookFile, int z = kZ);
@@ -28,9 +28,9 @@ class StepCompletion {
   void showOnBook(const char* picture);
   // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s; it opens and closes
   // with the stage cue.
-  void run(const char* bookAnimation, const char* closingLine, Coins* coins,
-           engine::MenuItemImage* nextButton, const StageProgress& stages,
-           double starsSeconds = kStarsSeconds);
+  // The book, the closing line and the stars' time are the step's row.
+  void run(const StepSceneDescription& row, Coins* coins, engine::MenuItemImage* nextButton,
+           const StageProgress& stages);
 
   engine::Node* completionBook = nullptr;
   engine::Timeline* completionBookTimeline = nullptr;
@@ -41,6 +41,6 @@ class StepCompletion {
 
  private:
   void openBook(const char* bookAnimation);
-  void showLevelUp(const char* closingLine, Coins* coins, engine::MenuItemImage* nextButton,
-                   const StageProgress& stages, double starsSeconds);
+  void showLevelUp(const StepSceneDescription& row, Coins* coins, engine::MenuItemImage* nextButton,
+                   const StageProgress& stages);
 };

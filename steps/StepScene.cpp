@@ -168,6 +168,5 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
 }
 
 void StepScene::stepCompletion() {
-  completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton, stageProgress, description_.starsSeconds);
+  completion.run(description_, coinsLayer, toolbar.nextButton, stageProgress);
 }

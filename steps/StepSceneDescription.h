@@ -18,6 +18,9 @@ struct StepSceneDescription {
   };
 
   // Where a tool let go short of its target comes back, when that is not its first place.
+  // How long the level-up shows its stars before the coins come.
+  static constexpr double kStarsSeconds = 2;
+
   struct ToolHome {
     const char* image;
     engine::Vec2 position;
@@ -35,7 +38,9 @@ struct StepSceneDescription {
   const char* closingLine;
   // Null: the book keeps its own picture.
   const char* bookPicture = nullptr;
-  double starsSeconds = 2;
+  double starsSeconds = kStarsSeconds;
+  // The closing line comes with the popup sound as well as the completion sound.
+  bool closesWithPopupSound = true;
   // Null: the scene says nothing when it has come in.
   const char* startVoice;
   const char* idlePromptA;

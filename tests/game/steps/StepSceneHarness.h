@@ -15,7 +15,7 @@ class StepSceneHarness : public GameHarness {
 
   // A step that shows the level-up's stars for less pays that much sooner.
   static double coinsAt(const StepSceneDescription& row) {
-    return kCoinsAt - StepCompletion::kStarsSeconds + row.starsSeconds;
+    return kCoinsAt - StepSceneDescription::kStarsSeconds + row.starsSeconds;
   }
 
   // The scene of that class once it has come in.
