@@ -8,6 +8,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneBananaPineApple.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneStrawberry.h"
 
@@ -33,6 +34,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
     entry<GamePlaySceneStrawberry>(),
+    entry<GamePlaySceneBananaPineApple>(),
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "steps/GamePlaySceneBananaPineApple.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneStrawberry.h"
 #include "steps/HomeAndNext.h"
@@ -32,6 +33,7 @@ void PrintTo(const StepCase& step, std::ostream* out) {
 const StepCase kSteps[] = {
     {GamePlaySceneClean::kClassName, {200, 200}},
     {GamePlaySceneStrawberry::kClassName, {200, 600}},
+    {GamePlaySceneBananaPineApple::kClassName, {200, 600}},
 };
 
 class StepFrameTest : public StepSceneHarness, public ::testing::WithParamInterface<StepCase> {
