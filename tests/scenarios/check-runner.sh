@@ -3,7 +3,7 @@
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | strawberry-cream |
-#        script-folder | shot-outside | trace-full
+#        fruit-topping | script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -20,6 +20,9 @@ expect_in_order() {
     after=$((after + line))
   done
 }
+# The trace line of a sound played.
+sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+expect_count() { [ "$(grep -cF -- "$2" "$1")" -eq "$3" ] || fail "$1 has $2 other than $3 times"; }
 
 case $check in
 start)
@@ -139,7 +142,6 @@ getting-ready)
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
     --script "$scenarios/getting-ready.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
-  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
   expect_in_order t.jsonl "$(sound 'sounds/clean/speaking/fill the cap.mp3')" \
     "$(sound sounds/clean/gas-pump.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/clean/speaking/shower.mp3)" "$(sound sounds/clean/shower.mp3)" \
@@ -166,7 +168,6 @@ strawberry-cream)
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneStrawberry \
     --script "$scenarios/strawberry-cream.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
-  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
   expect_in_order t.jsonl "$(sound sounds/strawberry/speaking/start.mp3)" \
     "$(sound sounds/strawberry/speaking/tray.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
@@ -180,10 +181,31 @@ strawberry-cream)
     "$(sound sounds/strawberry/at-last.mp3)" "$(sound sounds/completionBook.mp3)" \
     "$(sound sounds/congratulation2.mp3)" "$(sound coins/sounds/coins.mp3)" \
     "$(sound sounds/lastPopups/4.mp3)"
-  [ "$(grep -cF "$(sound sounds/strawberry/knife-sound.mp3)" t.jsonl)" -eq 3 ] ||
-    fail "the knife did not cut exactly three times"
-  [ "$(grep -cF "$(sound sounds/congratulation2.mp3)" t.jsonl)" -eq 1 ] ||
-    fail "the reward did not come exactly once"
+  expect_count t.jsonl "$(sound sounds/strawberry/knife-sound.mp3)" 3
+  expect_count t.jsonl "$(sound sounds/congratulation2.mp3)" 1
+  expect_line out.txt '"totalCoins":30'
+  ;;
+fruit-topping)
+  # The fruit-topping step by touches alone: both fruits cut three times each, the four
+  # toppings in turn, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneBananaPineApple \
+    --script "$scenarios/fruit-topping.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  chop=$(sound sounds/bananaPineApple/knife-sound.mp3)
+  expect_in_order t.jsonl "$(sound sounds/bananaPineApple/speaking/start.mp3)" \
+    "$(sound sounds/strawberry/speaking/tray.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/strawberry/speaking/apply-banana.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/cut-banana.mp3)" "$chop" "$chop" "$chop" \
+    "$(sound sounds/bananaPineApple/speaking/pineapple-cutting.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/apply-pineapple.mp3)" "$chop" "$chop" "$chop" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/apply-pineapple.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/apply-banana.mp3)" \
+    "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
+    "$(sound coins/sounds/coins.mp3)" "$(sound sounds/lastPopups/4.mp3)"
+  expect_count t.jsonl "$chop" 6
+  expect_count t.jsonl "$(sound sounds/congratulation2.mp3)" 1
   expect_line out.txt '"totalCoins":30'
   ;;
 script-folder)
