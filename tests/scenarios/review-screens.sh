@@ -10,7 +10,9 @@ out=${2:-$here/../../docs/art/screens}
 shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
   map-stop-touched)
 step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
-  getting-ready-level-up)
+  getting-ready-level-up strawberry-cream-start strawberry-cream-cut strawberry-cream-blender
+  strawberry-cream-book strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut
+  fruit-topping-cake-in fruit-topping-book fruit-topping-level-up)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,12 +30,19 @@ if [ -z "$menu" ] || [ -z "$image" ] || [ "$image" -gt "$menu" ]; then
   exit 1
 fi
 
-# The steps on their own, with nothing fetched.
-SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
-  --script "$here/review-getting-ready.txt" --data-dir "$work/data" \
-  --trace "$work/steps-trace.jsonl" >"$work/steps-out.txt" 2>"$work/steps-err.txt" ||
-  { echo "the step run failed ($?):" >&2; cat "$work/steps-err.txt" >&2; exit 1; }
+# The steps on their own, with nothing fetched, each in a folder of its own, so that no setting
+# stored by an earlier run changes what a step shows.
+step_run() {
+  SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    "$game" --headless --promo-base none --banner-height 0 --scene "$1" \
+    --script "$here/review-$2.txt" --data-dir "$work/$2" \
+    --trace "$work/$2-trace.jsonl" >"$work/$2-out.txt" 2>"$work/$2-err.txt" ||
+    { echo "the $2 run failed ($?):" >&2; cat "$work/$2-err.txt" >&2; exit 1; }
+  cp "$work/$2/"*.png "$work/data/"
+}
+step_run GamePlaySceneClean getting-ready
+step_run GamePlaySceneStrawberry strawberry-cream
+step_run GamePlaySceneBananaPineApple fruit-topping
 
 mkdir -p "$out"
 for shot in "${shots[@]}" "${step_shots[@]}"; do
