@@ -8,8 +8,11 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneBake.h"
 #include "steps/GamePlaySceneBananaPineApple.h"
+#include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneMixing.h"
 #include "steps/GamePlaySceneStrawberry.h"
 
 namespace {
@@ -33,6 +36,9 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
+    entry<GamePlaySceneCakeMix>(),
+    entry<GamePlaySceneMixing>(),
+    entry<GamePlaySceneBake>(),
     entry<GamePlaySceneStrawberry>(),
     entry<GamePlaySceneBananaPineApple>(),
 };

@@ -7,9 +7,6 @@
 namespace {
 
 constexpr engine::Vec2 btnPos6[] = {{70, 690}, {70, 532}, {572, 678}, {572, 530}, {84, 394}};
-constexpr engine::Vec2 kKnifeStops[] = {{223.5f, 241}, {340, 194.5f}};
-constexpr KnifeCut::Plan kKnifePlan{"sounds/bananaPineApple/knife-sound.mp3", kKnifeStops};
-
 constexpr const char* kPieceFolder = "bananaPineApple/change 2/";
 constexpr engine::Vec2 kCakeOffStage{892, 280};
 constexpr engine::Vec2 kToppingPlaces[] = {{153, 154}, {153, 229}, {140, 208}, {146, 228}};
@@ -31,7 +28,6 @@ const StepSceneDescription GamePlaySceneBananaPineApple::kDescription{
     .bookFile = "completionBook.csb",
     .bookAnimation = "completionAnim",
     .closingLine = "sounds/lastPopups/4.mp3",
-    .bookPicture = "bananaPineApple/board/bg.png",
     .closesWithPopupSound = false,
     .startVoice = "sounds/bananaPineApple/speaking/start.mp3",
     .idlePromptA = "sounds/packing/1.mp3",
@@ -39,10 +35,11 @@ const StepSceneDescription GamePlaySceneBananaPineApple::kDescription{
     .soundButtons = {160, 60},
     .nextScene = StepSceneNames::kCakeDeco,
     .hintHand = {333.3f, 216},
+    .bookBoardChild = "bg",
+    .bookBoardImage = "bananaPineApple/board/bg.png",
 };
 
-GamePlaySceneBananaPineApple::GamePlaySceneBananaPineApple()
-    : StepScene(kDescription), knife(kKnifePlan) {}
+GamePlaySceneBananaPineApple::GamePlaySceneBananaPineApple() : StepScene(kDescription) {}
 
 engine::Sprite* GamePlaySceneBananaPineApple::addHidden(engine::Node* parent, const char* image,
                                                         engine::Vec2 position) {
@@ -95,8 +92,9 @@ void GamePlaySceneBananaPineApple::touchDown(engine::Vec2 point) {
     pickTool(bananaTool(), "sounds/strawberry/speaking/apply-banana.mp3", hintHand);
   } else if (knifeTool().isTouched(point)) {
     pickTool(knifeTool(), "sounds/bananaPineApple/selection-things.mp3", hintHand);
-  } else if (knife.waitsForCut()) {
-    knife.tap(point);
+  } else if (knife.cutReady()) {
+    // The first cut clicks with its chop, the later ones as they are tapped.
+    if (knife.tap(point) && knife.cutsMade() > 1) playEffect("sounds/sel_2.mp3", false);
   } else if (bowlTool().isTouched(point)) {
     pickTool(bowlTool(), "sounds/bananaPineApple/applying-every-thing.mp3", hintHand);
   } else if (pineappleTool().isTouched(point)) {

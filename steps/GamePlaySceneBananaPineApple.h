@@ -46,7 +46,8 @@ class GamePlaySceneBananaPineApple : public StepScene {
   // The strawberries, the pineapple and the banana in the bowl, children of the bowl.
   std::array<engine::Sprite*, 3> bowlPieces{};
   std::array<Fruit, 2> fruits{};
-  KnifeCut knife;
+  KnifeCut knife{{[this](int cut) { chop(cut); }, [this](int cut) { revealCut(cut); },
+                  [this](int cut) { cutDone(cut); }}};
   FruitPass pass = kBanana;
   // The topping a touch anywhere picks now, or none.
   int bowlTurn = kNoTurn;
@@ -69,7 +70,9 @@ class GamePlaySceneBananaPineApple : public StepScene {
   void layBoard();
   void layBanana();
   void layKnife();
+  void chop(int cut);
   void revealCut(int cut);
+  void cutDone(int cut);
   void knifeDone();
   void gather();
   void clearTable();

@@ -5,6 +5,7 @@
 
 namespace {
 
+constexpr engine::Vec2 kKnifeStops[] = {{223.5f, 241}, {340, 194.5f}};
 constexpr int kHomeZ = 0;
 constexpr double kFollowUp = 0.5;
 constexpr engine::Vec2 kBoardAfterUse{70, 690};
@@ -83,16 +84,30 @@ void GamePlaySceneBananaPineApple::layKnife() {
   knifeTool().replaceBy("mixing/knife.png", kKnifeOnBoard, kKnifeZ);
   knifeTool().sprite()->setAnchorPoint({0, 0.5f});
   stageProgress.cue();
-  knife.begin(
-      knifeTool().sprite(), stageProgress, [this](int cut) { revealCut(cut); },
-      [this] { knifeDone(); });
+  knife.ready(knifeTool().sprite());
+}
+
+void GamePlaySceneBananaPineApple::chop(int cut) {
+  if (cut == 1) playEffect("sounds/sel_2.mp3", false);
+  playEffect("sounds/bananaPineApple/knife-sound.mp3", false);
+  KnifeCut::sprayFrom(knifeTool().sprite());
+}
+
+// The knife waits at the next cut's place; after the last it is done.
+void GamePlaySceneBananaPineApple::cutDone(int cut) {
+  if (cut == KnifeCut::kCuts) {
+    knifeDone();
+    return;
+  }
+  knifeTool().sprite()->setPosition(kKnifeStops[cut - 1]);
+  stageProgress.cue();
 }
 
 void GamePlaySceneBananaPineApple::revealCut(int cut) {
   const Fruit& fruit = fruits[pass];
-  if (cut == 0) changeTexture(fruit.whole, kCutPictures[pass]);
-  if (cut == 1) fruit.firstSlice->setOpacity(255);
-  if (cut == 2) fruit.secondSlice->setOpacity(255);
+  if (cut == 1) changeTexture(fruit.whole, kCutPictures[pass]);
+  if (cut == 2) fruit.firstSlice->setOpacity(255);
+  if (cut == 3) fruit.secondSlice->setOpacity(255);
 }
 
 void GamePlaySceneBananaPineApple::knifeDone() {

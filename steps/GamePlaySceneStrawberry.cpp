@@ -13,9 +13,6 @@ constexpr StepSceneDescription::ToolHome kHomes[] = {
     {"strawberry/buttons/4.png", {572, 536}},
 };
 
-constexpr engine::Vec2 kKnifeStops[] = {{280, 193.33f}, {340, 194.5f}};
-constexpr KnifeCut::Plan kKnifePlan{"sounds/strawberry/knife-sound.mp3", kKnifeStops};
-
 constexpr engine::Vec2 kBerryPlaces[] = {{298, 168}, {400, 184}, {476, 180}};
 constexpr engine::Vec2 kPiecePlaces[] = {{264, 140}, {334, 168}, {378, 168},
                                          {426, 170}, {446, 182}, {494, 132}};
@@ -35,7 +32,6 @@ const StepSceneDescription GamePlaySceneStrawberry::kDescription{
     .bookFile = "completionBook.csb",
     .bookAnimation = "completionAnim",
     .closingLine = "sounds/lastPopups/4.mp3",
-    .bookPicture = "strawberry/board/bg.png",
     .starsSeconds = 0.5,
     .startVoice = "sounds/strawberry/speaking/start.mp3",
     .idlePromptA = "sounds/packing/6.mp3",
@@ -43,13 +39,15 @@ const StepSceneDescription GamePlaySceneStrawberry::kDescription{
     .soundButtons = {176, 60},
     .nextScene = StepSceneNames::kBananaPineApple,
     .hintHand = {333.3f, 216},
+    .bookBoardChild = "bg",
+    .bookBoardImage = "strawberry/board/bg.png",
 };
 
 std::string GamePlaySceneStrawberry::berryImage(int berry) {
   return "strawberry/strawberry-bowl-on-table-" + std::to_string(berry + 1) + ".png";
 }
 
-GamePlaySceneStrawberry::GamePlaySceneStrawberry() : StepScene(kDescription), knife(kKnifePlan) {}
+GamePlaySceneStrawberry::GamePlaySceneStrawberry() : StepScene(kDescription) {}
 
 engine::Sprite* GamePlaySceneStrawberry::addProp(const char* image, engine::Vec2 position, int z,
                                                  uint8_t opacity) {

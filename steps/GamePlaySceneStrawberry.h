@@ -38,7 +38,8 @@ class GamePlaySceneStrawberry : public StepScene {
   engine::Sprite* cutPlate = nullptr;
   std::array<engine::Sprite*, kBerries> berriesOnBoard{};
   std::array<engine::Sprite*, 2 * kBerries> pieces{};
-  KnifeCut knife;
+  KnifeCut knife{{[this](int cut) { chop(cut); }, [this](int cut) { revealCut(cut); },
+                  [this](int cut) { cutDone(cut); }}};
   // The strawberry the next drag puts on the board; kBerries once all three are there.
   int pendingBerry = 0;
   bool plateReady = false;
@@ -60,7 +61,9 @@ class GamePlaySceneStrawberry : public StepScene {
   void placeBoard();
   void placeBerry();
   void layKnife();
+  void chop(int cut);
   void revealCut(int cut);
+  void cutDone(int cut);
   void plateTheCut();
   void pourCream();
   void slidePlateIn();

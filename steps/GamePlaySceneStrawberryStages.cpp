@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr engine::Vec2 kKnifeStops[] = {{280, 193.33f}, {340, 194.5f}};
 constexpr int kHeldZ = 3;
 constexpr int kHomeZ = 0;
 constexpr double kFollowUp = 0.5;
@@ -33,8 +34,9 @@ void GamePlaySceneStrawberry::touchDown(engine::Vec2 point) {
     pickBerry();
   } else if (knifeTool().isTouched(point)) {
     pickTool(knifeTool(), "sounds/strawberry/speaking/cuting.mp3", hintHand);
-  } else if (knife.waitsForCut()) {
-    knife.tap(point);
+  } else if (knife.cutReady()) {
+    // The first cut clicks with its chop, the later ones as they are tapped.
+    if (knife.tap(point) && knife.cutsMade() > 1) playEffect("sounds/sel_2.mp3", false);
   } else if (creamTool().isTouched(point)) {
     pickTool(creamTool(), "sounds/strawberry/applying-every-thing.mp3", hintHand);
   } else if (plateReady && cutPlate->boundingBox().containsPoint(point)) {
@@ -114,15 +116,30 @@ void GamePlaySceneStrawberry::layKnife() {
   knifeTool().replaceBy("mixing/knife.png", kKnifeOnBoard, kKnifeZ);
   knifeTool().sprite()->setAnchorPoint({0, 0.5f});
   stageProgress.cue();
-  knife.begin(
-      knifeTool().sprite(), stageProgress, [this](int cut) { revealCut(cut); },
-      [this] { plateTheCut(); });
+  knife.ready(knifeTool().sprite());
+}
+
+void GamePlaySceneStrawberry::chop(int cut) {
+  if (cut == 1) playEffect("sounds/sel_2.mp3", false);
+  playEffect("sounds/strawberry/knife-sound.mp3", false);
+  KnifeCut::sprayFrom(knifeTool().sprite());
+}
+
+// The knife waits at the next cut's place; after the last it is done.
+void GamePlaySceneStrawberry::cutDone(int cut) {
+  if (cut == KnifeCut::kCuts) {
+    plateTheCut();
+    return;
+  }
+  knifeTool().sprite()->setPosition(kKnifeStops[cut - 1]);
+  stageProgress.cue();
 }
 
 void GamePlaySceneStrawberry::revealCut(int cut) {
-  berriesOnBoard[cut]->setOpacity(0);
-  pieces[2 * cut]->setOpacity(255);
-  pieces[2 * cut + 1]->setOpacity(255);
+  const int berry = cut - 1;
+  berriesOnBoard[berry]->setOpacity(0);
+  pieces[2 * berry]->setOpacity(255);
+  pieces[2 * berry + 1]->setOpacity(255);
 }
 
 // The board slides off and the cut strawberries wait on their plate beside the bowl.

@@ -1,52 +1,50 @@
 #pragma once
 
 #include <functional>
-#include <span>
+#include <utility>
 
 #include "engine/base/Vec2.h"
-#include "steps/StageProgress.h"
 
 namespace engine {
+class Node;
 class Sprite;
 }  // namespace engine
 
-// A knife laid on the board that cuts in taps: each tap rocks it twice, chops with its sound
-// and a spray of pieces, shows what the cut leaves, and moves it on to the next cut. A tap
-// while the knife still rocks does nothing, so the cuts come strictly one after another.
+// The knife on a board, cutting in three taps: each tap rocks it down twice (1.35 s), and a
+// tap counts only while the knife pulses, so none lands in a cut still running. What a cut
+// shows is the step's, through the three moments of each cut.
 class KnifeCut {
  public:
+  static constexpr int kCuts = 3;
   static constexpr float kPulseTime = 0.4f;
+  static constexpr double kCutSeconds = 1.35;
 
-  struct Plan {
-    const char* chopSound;
-    // Where the knife waits for each cut after the first.
-    std::span<const engine::Vec2> nextPlaces;
+  struct Moments {
+    // After the first rock down: the chop's sound and spray.
+    std::function<void(int cut)> chop;
+    // After the second: the cut shows.
+    std::function<void(int cut)> reveal;
+    // At the end of the cut; after cuts 1 and 2 the knife then pulses for the next tap.
+    std::function<void(int cut)> done;
   };
-  // Called with the cut's number, 0 first, once its chop has been made.
-  using Reveal = std::function<void(int cut)>;
 
-  explicit KnifeCut(const Plan& plan) : plan_(plan) {}
+  explicit KnifeCut(Moments moments) : moments_(std::move(moments)) {}
 
-  // The knife waits for its first cut; after the last one, done.
-  void begin(engine::Sprite* knife, const StageProgress& stages, Reveal reveal,
-             std::function<void()> done);
-  // A tap on the waiting knife cuts.
-  void tap(engine::Vec2 point);
-
+  // The knife lies on the board, pulsing for the first cut.
+  void ready(engine::Sprite* knife);
+  // A tap on the pulsing knife starts the next cut; true when it did.
+  bool tap(engine::Vec2 point);
+  // The spray of pieces a chop throws up from the middle of the node's top edge.
+  static void sprayFrom(engine::Node* node);
+  // The cut the next tap makes (1 to 3), or 0 while none may be made.
+  int cutReady() const { return mayCut_ ? cutsMade_ + 1 : 0; }
   int cutsMade() const { return cutsMade_; }
-  bool waitsForCut() const { return waiting_; }
-  int cuts() const { return static_cast<int>(plan_.nextPlaces.size()) + 1; }
 
  private:
-  void cut();
-  void afterCut();
-  void wait();
+  void invite();
 
-  const Plan& plan_;
+  Moments moments_;
   engine::Sprite* knife_ = nullptr;
-  StageProgress stages_;
-  Reveal reveal_;
-  std::function<void()> done_;
   int cutsMade_ = 0;
-  bool waiting_ = false;
+  bool mayCut_ = false;
 };

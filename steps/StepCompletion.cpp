@@ -42,10 +42,10 @@ void StepCompletion::addTo(engine::Node* layer, const char* bookFile, int z) {
   touchSparkle = addStoppedParticle(layer, "particles/littleExp.plist", kCentre, z);
 }
 
-void StepCompletion::showOnBook(const char* picture) {
-  if (!picture || !completionBook) return;
-  if (auto* background = dynamic_cast<engine::Sprite*>(completionBook->childByName("bg")))
-    Animations::changeTexture(background, picture);
+void StepCompletion::paintBoard(const char* child, const char* image) {
+  if (!completionBook) return;
+  if (auto* board = dynamic_cast<engine::Sprite*>(completionBook->childByName(child)))
+    Animations::changeTexture(board, image);
 }
 
 void StepCompletion::run(const StepSceneDescription& row, Coins* coins,
@@ -75,6 +75,7 @@ void StepCompletion::showLevelUp(const StepSceneDescription& row, Coins* coins,
                                  engine::MenuItemImage* nextButton, const StageProgress& stages) {
   const char* closingLine = row.closingLine;
   const bool withPopupSound = row.closesWithPopupSound;
+  const char* afterClosingLine = row.afterClosingLine;
   if (!levelUpPopup) return;
   engine::WeakHandle<engine::Timeline> timeline = levelUpTimeline;
   engine::WeakHandle<Coins> basket = coins;
@@ -88,7 +89,7 @@ void StepCompletion::showLevelUp(const StepSceneDescription& row, Coins* coins,
             if (engine::Timeline* stars = timeline.get()) stars->play("starAnimation", false);
           })
           .wait(row.starsSeconds)
-          .call([basket, next, stages, closingLine, withPopupSound] {
+          .call([basket, next, stages, closingLine, withPopupSound, afterClosingLine] {
             if (Coins* counter = basket.get()) counter->updateCoins(kCoins);
             if (engine::MenuItemImage* button = next.get())
               Animations::shakeNodeEase(button, 10, 0, 0.5);
@@ -97,6 +98,7 @@ void StepCompletion::showLevelUp(const StepSceneDescription& row, Coins* coins,
               stages.cue();
             else
               Music().playEffect("sounds/completion.mp3", false);
+            if (afterClosingLine) Music().playEffect(afterClosingLine, false);
           })
           .then(engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.3, 0)))
           .build());

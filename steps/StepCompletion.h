@@ -24,11 +24,10 @@ class StepCompletion {
 
   // The book, the level-up popup and both bursts at the centre, shrunk or stopped, at z.
   void addTo(engine::Node* layer, const char* bookFile, int z = kZ);
-  // The book's background "bg" shows the picture, if there is one.
-  void showOnBook(const char* picture);
+  // The book's child of that name shows the image.
+  void paintBoard(const char* child, const char* image);
   // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s; it opens and closes
-  // with the stage cue.
-  // The book, the closing line and the stars' time are the step's row.
+  // with the stage cue. The book, the closing line and the stars' time are the step's row.
   void run(const StepSceneDescription& row, Coins* coins, engine::MenuItemImage* nextButton,
            const StageProgress& stages);
 

@@ -33,7 +33,8 @@ bool StepScene::init() {
   if (description_.paysCoins) addCoins();
   startFresh();
   completion.addTo(this, description_.bookFile, description_.completionZ);
-  completion.showOnBook(description_.bookPicture);
+  if (description_.bookBoardChild)
+    completion.paintBoard(description_.bookBoardChild, description_.bookBoardImage);
   stageProgress.setBurst(completion.explosionBurst);
   toolbar.addTo(
       this, description_, [this](engine::MenuItem* item) { eventHandler(item); },

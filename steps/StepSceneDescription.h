@@ -17,10 +17,10 @@ struct StepSceneDescription {
     const char* voice;
   };
 
-  // Where a tool let go short of its target comes back, when that is not its first place.
   // How long the level-up shows its stars before the coins come.
   static constexpr double kStarsSeconds = 2;
 
+  // Where a tool let go short of its target comes back, when that is not its first place.
   struct ToolHome {
     const char* image;
     engine::Vec2 position;
@@ -36,8 +36,6 @@ struct StepSceneDescription {
   const char* bookFile;
   const char* bookAnimation;
   const char* closingLine;
-  // Null: the book keeps its own picture.
-  const char* bookPicture = nullptr;
   double starsSeconds = kStarsSeconds;
   // The closing line comes with the popup sound as well as the completion sound.
   bool closesWithPopupSound = true;
@@ -53,4 +51,10 @@ struct StepSceneDescription {
   bool showsCook = true;
   bool paysCoins = true;
   int completionZ = 5;
+  // The step's own food painted on the completion book's board (a child of the book), if
+  // the book's own picture does not serve.
+  const char* bookBoardChild = nullptr;
+  const char* bookBoardImage = nullptr;
+  // One more sound after the closing line, where the step rounds off its reward.
+  const char* afterClosingLine = nullptr;
 };

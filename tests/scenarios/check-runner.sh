@@ -2,8 +2,9 @@
 # Runs the desktop game headless the way QA does and checks what it reports.
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
-#        banner-report | promotion | promotion-offline | getting-ready | strawberry-cream |
-#        fruit-topping | script-folder | shot-outside | trace-full
+#        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
+#        chocolate | baking | strawberry-cream | fruit-topping | script-folder | shot-outside |
+#        trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -161,6 +162,67 @@ getting-ready)
     --data-dir data >again-out.txt 2>again-err.txt || fail "second entry exit status $?"
   expect_line again-out.txt '"kCap":0'
   expect_line again-out.txt '"kUpper":0'
+  ;;
+cake-batter)
+  # The batter step by touches alone: the blender out of turn does nothing, then every tool's
+  # sounds in the step's order, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeMix \
+    --script "$scenarios/cake-batter.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  expect_in_order t.jsonl "$(sound sounds/cakeMix/speaking/floor.mp3)" \
+    "$(sound sounds/cakeMix/floor-pouring.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/cakeMix/speaking/suger.mp3)" "$(sound sounds/cakeMix/suger-pouring.mp3)" \
+    "$(sound sounds/cakeMix/speaking/egg.mp3)" "$(sound sounds/cakeMix/egg-crack.mp3)" \
+    "$(sound sounds/cakeMix/fruit-assence.mp3)" "$(sound sounds/cakeMix/fruit-assence.mp3)" \
+    "$(sound sounds/cakeMix/fruit-assence.mp3)" "$(sound sounds/cakeMix/speaking/water.mp3)" \
+    "$(sound sounds/cakeMix/water-drop.mp3)" "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" \
+    "$(sound sounds/cakeMix/grander.mp3)" "$(sound sounds/completionBook.mp3)" \
+    "$(sound sounds/congratulation2.mp3)" "$(sound sounds/lastPopups/1.mp3)"
+  [ "$(grep -cF -- "$(sound sounds/lastPopups/1.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
+  [ "$(grep -cF -- "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" t.jsonl)" -eq 1 ] ||
+    fail "the blender was picked out of turn"
+  expect_line out.txt '"totalCoins":30'
+  ;;
+chocolate)
+  # The chocolate step by touches alone: the spoon out of turn does nothing, then board, bar,
+  # three cuts, stove, knob, water, chocolate and spoon, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneMixing \
+    --script "$scenarios/chocolate.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  expect_in_order t.jsonl "$(sound sounds/mix/speaking/tray.mp3)" \
+    "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/pick-choclate.mp3)" \
+    "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/cut-it.mp3)" \
+    "$(sound sounds/mix/knife-sound.mp3)" "$(sound sounds/mix/knife-sound.mp3)" \
+    "$(sound sounds/mix/knife-sound.mp3)" "$(sound sounds/mix/speaking/stove.mp3)" \
+    "$(sound sounds/mix/stove.mp3)" "$(sound sounds/mix/stove.mp3)" \
+    "$(sound sounds/mix/speaking/water.mp3)" "$(sound sounds/mix/water-drop.mp3)" \
+    "$(sound sounds/mix/speaking/add-chocolate-on-stove.mp3)" \
+    "$(sound sounds/mix/speaking/when-mixing.mp3)" "$(sound sounds/mix/string.mp3)" \
+    "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
+    "$(sound sounds/lastPopups/2.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/completion.mp3)"
+  [ "$(grep -cF -- "$(sound sounds/lastPopups/2.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
+  [ "$(grep -cF -- "$(sound sounds/mix/speaking/when-mixing.mp3)" t.jsonl)" -eq 1 ] ||
+    fail "the spoon was picked out of turn"
+  expect_line out.txt '"totalCoins":30'
+  ;;
+baking)
+  # The baking step by touches alone: the mould out of turn does nothing, then bowl, pan,
+  # mould, batter, oven, a colour and a sticker, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneBake \
+    --script "$scenarios/baking.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  expect_in_order t.jsonl "$(sound sounds/bake/applying-items.mp3)" \
+    "$(sound sounds/bake/speaking/drop-liquid.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
+    "$(sound sounds/bake/applying-items.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
+    "$(sound sounds/bake/speaking/put-in-oven.mp3)" "$(sound sounds/bake/oven-sound.mp3)" \
+    "$(sound sounds/bake/speaking/nice-colour.mp3)" "$(sound sounds/bake/applying-items.mp3)" \
+    "$(sound sounds/bake/speaking/stickers.mp3)" "$(sound sounds/bake/at-last.mp3)" \
+    "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
+    "$(sound sounds/lastPopups/3.mp3)"
+  [ "$(grep -cF -- "$(sound sounds/lastPopups/3.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
+  [ "$(grep -cF -- "$(sound sounds/bake/applying-items.mp3)" t.jsonl)" -eq 4 ] ||
+    fail "the mould was picked out of turn"
   ;;
 strawberry-cream)
   # The strawberry step by touches alone: each stage's sounds in turn, three cuts only, the

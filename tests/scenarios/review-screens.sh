@@ -10,9 +10,12 @@ out=${2:-$here/../../docs/art/screens}
 shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
   map-stop-touched)
 step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
-  getting-ready-level-up strawberry-cream-start strawberry-cream-cut strawberry-cream-blender
-  strawberry-cream-book strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut
-  fruit-topping-cake-in fruit-topping-book fruit-topping-level-up)
+  getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
+  chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
+  baking-pan baking-oven baking-book baking-chosen
+  strawberry-cream-start strawberry-cream-cut strawberry-cream-blender strawberry-cream-book
+  strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
+  fruit-topping-book fruit-topping-level-up)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -41,6 +44,9 @@ step_run() {
   cp "$work/$2/"*.png "$work/data/"
 }
 step_run GamePlaySceneClean getting-ready
+step_run GamePlaySceneCakeMix cake-batter
+step_run GamePlaySceneMixing chocolate
+step_run GamePlaySceneBake baking
 step_run GamePlaySceneStrawberry strawberry-cream
 step_run GamePlaySceneBananaPineApple fruit-topping
 

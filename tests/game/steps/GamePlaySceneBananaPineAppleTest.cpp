@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/game/steps/StepSceneHarness.h"
 
@@ -31,9 +30,6 @@ class GamePlaySceneBananaPineAppleTest : public StepSceneHarness {
     step = dynamic_cast<GamePlaySceneBananaPineApple*>(scene);
     EXPECT_NE(step, nullptr);
     return step;
-  }
-  static bool shows(engine::Sprite* sprite, const std::string& image) {
-    return sprite->texture() == engine::TextureCache::instance().addImage(image);
   }
   void tapKnife() {
     const engine::Vec2 point = centreOf(step->knifeTool().sprite());

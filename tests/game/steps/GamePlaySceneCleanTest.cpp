@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/StoredKeys.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -26,9 +25,6 @@ class GamePlaySceneCleanTest : public StepSceneHarness {
     clean = dynamic_cast<GamePlaySceneClean*>(scene);
     EXPECT_NE(clean, nullptr);
     return clean;
-  }
-  static bool shows(engine::Sprite* sprite, const std::string& image) {
-    return sprite->texture() == engine::TextureCache::instance().addImage(image);
   }
   void pumpTheCap() { finishStage(kPump, kOnTheCap, 4.1); }
   // Picks the shower and moves it over the cook that many times; lifts it unless told not to.

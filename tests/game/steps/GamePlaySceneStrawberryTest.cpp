@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/game/steps/StepSceneHarness.h"
 
@@ -29,9 +28,6 @@ class GamePlaySceneStrawberryTest : public StepSceneHarness {
     step = dynamic_cast<GamePlaySceneStrawberry*>(scene);
     EXPECT_NE(step, nullptr);
     return step;
-  }
-  static bool shows(engine::Sprite* sprite, const std::string& image) {
-    return sprite->texture() == engine::TextureCache::instance().addImage(image);
   }
   void tapOn(engine::Node* node) {
     const engine::Vec2 point = centreOf(node);

@@ -12,8 +12,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "steps/GamePlaySceneBake.h"
 #include "steps/GamePlaySceneBananaPineApple.h"
+#include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneMixing.h"
 #include "steps/GamePlaySceneStrawberry.h"
 #include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
@@ -24,6 +27,8 @@ struct StepCase {
   const char* className;
   // A point where the first tool meets no target.
   engine::Vec2 offTarget;
+  // The first step chooses the cap and apron; the later ones dress the cook in them.
+  bool wearsStoredDress = true;
 };
 
 void PrintTo(const StepCase& step, std::ostream* out) {
@@ -31,7 +36,10 @@ void PrintTo(const StepCase& step, std::ostream* out) {
 }
 
 const StepCase kSteps[] = {
-    {GamePlaySceneClean::kClassName, {200, 200}},
+    {GamePlaySceneClean::kClassName, {200, 200}, false},
+    {GamePlaySceneCakeMix::kClassName, {200, 600}},
+    {GamePlaySceneMixing::kClassName, {200, 600}},
+    {GamePlaySceneBake::kClassName, {200, 400}},
     {GamePlaySceneStrawberry::kClassName, {200, 600}},
     {GamePlaySceneBananaPineApple::kClassName, {200, 600}},
 };
@@ -131,9 +139,12 @@ TEST_P(StepFrameTest, ALaterListReplacesTheBoardWithItsSixItemsFromTheTop) {
       EXPECT_EQ(scene->board.itemNames[i], name);
     }
   }
+  // A step's own pieces may share the board's z; only one board is there.
   std::vector<engine::Node*> boards;
-  for (engine::Node* child : scene->children())
-    if (child->localZOrder() == ItemBoard::kZ) boards.push_back(child);
+  for (engine::Node* child : scene->children()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && shows(sprite, ItemBoard::kBoardImage)) boards.push_back(child);
+  }
   EXPECT_EQ(boards.size(), 1u);
 }
 
@@ -193,6 +204,28 @@ TEST_P(StepFrameTest, HomeLeavesForTheStepMap) {
   EXPECT_EQ(audio.playCount(row().idlePromptA), 1);
   tapButton(scene->toolbar.homeButton);
   expectLeftFor(GamePlaySceneSelection::kClassName);
+}
+
+TEST_P(StepFrameTest, TheCookWearsTheStoredCapAndApron) {
+  if (!GetParam().wearsStoredDress) GTEST_SKIP() << "chosen here";
+  StoredKeys::kCap.write(3);
+  StoredKeys::kUpper.write(4);
+  open();
+  EXPECT_TRUE(shows(scene->cook.capSlot, "cleaning/caps/3.png"));
+  EXPECT_TRUE(scene->cook.capSlot->isVisible());
+  EXPECT_TRUE(shows(scene->cook.apronSlot, "cleaning/aprens/4.png"));
+  EXPECT_TRUE(scene->cook.apronSlot->isVisible());
+}
+
+TEST_P(StepFrameTest, WithNoCapChosenTheCapSlotKeepsTheFiguresOwnPicture) {
+  if (!GetParam().wearsStoredDress) GTEST_SKIP() << "chosen here";
+  StoredKeys::kCap.write(0);
+  StoredKeys::kUpper.write(2);
+  open();
+  ASSERT_NE(scene->cook.capSlot, nullptr);
+  for (int cap = 1; cap <= 6; ++cap)
+    EXPECT_FALSE(shows(scene->cook.capSlot, "cleaning/caps/" + std::to_string(cap) + ".png"));
+  EXPECT_TRUE(shows(scene->cook.apronSlot, "cleaning/aprens/2.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepFrameTest, ::testing::ValuesIn(kSteps),

@@ -1,6 +1,7 @@
 #include "tests/game/steps/StepSceneHarness.h"
 
 #include "common/StoredKeys.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 
@@ -14,6 +15,10 @@ StepScene* StepSceneHarness::openStep(const std::string& className) {
 engine::Vec2 StepSceneHarness::centreOf(engine::Node* node) {
   const engine::Rect box = node->boundingBox();
   return node->parent()->convertToWorldSpace({box.midX(), box.midY()});
+}
+
+bool StepSceneHarness::shows(engine::Sprite* sprite, const std::string& image) {
+  return sprite->texture() == engine::TextureCache::instance().addImage(image);
 }
 
 void StepSceneHarness::dragTool(int tool, engine::Vec2 to, bool lift, double seconds) {

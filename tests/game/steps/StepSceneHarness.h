@@ -33,6 +33,7 @@ class StepSceneHarness : public GameHarness {
   void runCompletion() { stepSeconds(kCompletionSeconds + kFrame); }
 
   static engine::Vec2 centreOf(engine::Node* node);
+  static bool shows(engine::Sprite* sprite, const std::string& image);
   int storedCap() const;
   int storedApron() const;
   int coinTotal() const;
