@@ -9,11 +9,13 @@
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
 #include "steps/GamePlaySceneBake.h"
+#include "steps/GamePlaySceneBananaPineApple.h"
 #include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneMixing.h"
 #include "steps/GamePlayScenePacking.h"
+#include "steps/GamePlaySceneStrawberry.h"
 
 namespace {
 
@@ -39,7 +41,9 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneCakeMix>(),
     entry<GamePlaySceneMixing>(),
     entry<GamePlaySceneBake>(),
+    entry<GamePlaySceneStrawberry>(),
     entry<GamePlaySceneCakeDeco>(),
+    entry<GamePlaySceneBananaPineApple>(),
     entry<GamePlayScenePacking>(),
 };
 

@@ -79,12 +79,7 @@ void GamePlaySceneMixing::placeKnife() {
 
 void GamePlaySceneMixing::chop(int cut) {
   playEffect("sounds/mix/knife-sound.mp3", true);
-  if (engine::ParticleSystem* spray =
-          engine::ParticleSystem::create("Effects/choclatePieces.plist")) {
-    const engine::Size bar = boardChocolate->contentSize();
-    spray->setPosition(bar.width * 0.5f, bar.height);
-    boardChocolate->addChild(spray, -1);
-  }
+  KnifeCut::sprayFrom(boardChocolate);
   const CutPicture& picture = kCuts[cut - 1];
   changeTexture(boardChocolate, picture.image);
   boardChocolate->runAction(engine::MoveTo::create(0.25, picture.position));

@@ -3,6 +3,7 @@
 #include "app/Animations.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -41,4 +42,12 @@ bool KnifeCut::tap(engine::Vec2 point) {
                         })
                         .build());
   return true;
+}
+
+void KnifeCut::sprayFrom(engine::Node* node) {
+  engine::ParticleSystem* spray = engine::ParticleSystem::create("Effects/choclatePieces.plist");
+  if (!spray) return;
+  const engine::Size size = node->contentSize();
+  spray->setPosition(size.width * 0.5f, size.height);
+  node->addChild(spray, -1);
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Vec2.h"
 
 namespace engine {
+class Node;
 class Sprite;
 }  // namespace engine
 
@@ -33,6 +34,8 @@ class KnifeCut {
   void ready(engine::Sprite* knife);
   // A tap on the pulsing knife starts the next cut; true when it did.
   bool tap(engine::Vec2 point);
+  // The spray of pieces a chop throws up from the middle of the node's top edge.
+  static void sprayFrom(engine::Node* node);
   // The cut the next tap makes (1 to 3), or 0 while none may be made.
   int cutReady() const { return mayCut_ ? cutsMade_ + 1 : 0; }
   int cutsMade() const { return cutsMade_; }

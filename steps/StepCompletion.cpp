@@ -52,12 +52,11 @@ void StepCompletion::paintBoard(const char* child, const char* image) {
     Animations::changeTexture(board, image);
 }
 
-void StepCompletion::run(const char* bookAnimation, const char* closingLine, Coins* coins,
-                         engine::MenuItemImage* nextButton, const StageProgress& stages,
-                         double starsSeconds, CompletionSounds sounds) {
+void StepCompletion::run(const StepSceneDescription& row, Coins* coins,
+                         engine::MenuItemImage* nextButton, const StageProgress& stages) {
   stages.cue();
-  openBook(bookAnimation, sounds.bookCheer);
-  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds, sounds);
+  openBook(row.bookAnimation, row.completionSounds.bookCheer);
+  showLevelUp(row, coins, nextButton, stages);
 }
 
 void StepCompletion::openBook(const char* bookAnimation, const char* cheer) {
@@ -77,9 +76,10 @@ void StepCompletion::openBook(const char* bookAnimation, const char* cheer) {
                                 .build());
 }
 
-void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
-                                 engine::MenuItemImage* nextButton, const StageProgress& stages,
-                                 double starsSeconds, CompletionSounds sounds) {
+void StepCompletion::showLevelUp(const StepSceneDescription& row, Coins* coins,
+                                 engine::MenuItemImage* nextButton, const StageProgress& stages) {
+  const char* closingLine = row.closingLine;
+  const CompletionSounds sounds = row.completionSounds;
   if (!levelUpPopup) return;
   engine::WeakHandle<engine::Timeline> timeline = levelUpTimeline;
   engine::WeakHandle<Coins> basket = coins;
@@ -92,7 +92,7 @@ void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
             Music().playEffect("sounds/congratulation2.mp3", false);
             if (engine::Timeline* stars = timeline.get()) stars->play("starAnimation", false);
           })
-          .wait(starsSeconds)
+          .wait(row.starsSeconds)
           .call([basket, next, stages, closingLine, sounds] {
             if (Coins* counter = basket.get()) counter->updateCoins(kCoins);
             if (engine::MenuItemImage* button = next.get())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/StageProgress.h"
+#include "steps/StepSceneDescription.h"
 
 class Coins;
 
@@ -11,15 +12,6 @@ class ParticleSystem;
 class Timeline;
 }  // namespace engine
 
-// Where a step's reward sounds otherwise than most.
-struct CompletionSounds {
-  // Heard with the book's animation as well as at the level-up.
-  const char* bookCheer = nullptr;
-  bool popupAtClose = true;
-  // One more sound after the closing line, where the step rounds off its reward.
-  const char* afterClosingLine = nullptr;
-};
-
 // The reward at the end of a step: the completion book opens and closes, then the level-up
 // popup shows its stars, a coin flies into the basket (10 coins, once) and the next button
 // starts to wiggle. Also the bursts that every stage end and touch share.
@@ -29,7 +21,6 @@ class StepCompletion {
   static constexpr int kCoins = 10;
   static constexpr double kBookSeconds = 3;
   static constexpr double kLevelUpDelay = 4.5;
-  static constexpr double kStarsSeconds = 2;
 
   // The book, the level-up popup and both bursts at the centre, shrunk or stopped, at z.
   void addTo(engine::Node* layer, const char* bookFile, int z = kZ);
@@ -38,10 +29,10 @@ class StepCompletion {
   // The book's child of that name shows the image.
   void paintBoard(const char* child, const char* image);
   // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s; it opens and closes
-  // with the stage cue, and the closing line may be followed by one more sound.
-  void run(const char* bookAnimation, const char* closingLine, Coins* coins,
-           engine::MenuItemImage* nextButton, const StageProgress& stages,
-           double starsSeconds = kStarsSeconds, CompletionSounds sounds = {});
+  // with the stage cue. The book, the closing line, the stars' time and the sounds are the
+  // step's row.
+  void run(const StepSceneDescription& row, Coins* coins, engine::MenuItemImage* nextButton,
+           const StageProgress& stages);
 
   engine::Node* completionBook = nullptr;
   engine::Timeline* completionBookTimeline = nullptr;
@@ -52,6 +43,6 @@ class StepCompletion {
 
  private:
   void openBook(const char* bookAnimation, const char* cheer);
-  void showLevelUp(const char* closingLine, Coins* coins, engine::MenuItemImage* nextButton,
-                   const StageProgress& stages, double starsSeconds, CompletionSounds sounds);
+  void showLevelUp(const StepSceneDescription& row, Coins* coins, engine::MenuItemImage* nextButton,
+                   const StageProgress& stages);
 };

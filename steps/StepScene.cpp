@@ -97,6 +97,8 @@ void StepScene::addToolSlots() {
   for (size_t i = 0; i < slots.size(); ++i) {
     toolSlots.emplace_back(this, description_.toolFolder + std::to_string(i) + ".png", slots[i]);
     toolSlots.back().putInSlot(kToolZ);
+    if (!description_.toolHomes.empty())
+      toolSlots.back().setHome(description_.toolHomes[i].image, description_.toolHomes[i].position);
   }
 }
 
@@ -170,7 +172,5 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
 }
 
 void StepScene::stepCompletion() {
-  completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton, stageProgress, StepCompletion::kStarsSeconds,
-                 description_.completionSounds);
+  completion.run(description_, coinsLayer, toolbar.nextButton, stageProgress);
 }

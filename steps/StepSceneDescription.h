@@ -3,7 +3,16 @@
 #include <span>
 
 #include "engine/base/Vec2.h"
-#include "steps/StepCompletion.h"
+
+// Where a step's reward sounds otherwise than most.
+struct CompletionSounds {
+  // Heard with the book's animation as well as at the level-up.
+  const char* bookCheer = nullptr;
+  // The closing line comes with the popup sound as well as the completion sound.
+  bool popupAtClose = true;
+  // One more sound after the closing line, where the step rounds off its reward.
+  const char* afterClosingLine = nullptr;
+};
 
 // What one step scene puts into the shared frame: its row of the step table. The frame reads
 // nothing else about a scene; whatever a step adds beyond this is in its own class.
@@ -18,14 +27,26 @@ struct StepSceneDescription {
     const char* voice;
   };
 
+  // How long the level-up shows its stars before the coins come.
+  static constexpr double kStarsSeconds = 2;
+
+  // Where a tool let go short of its target comes back, when that is not its first place.
+  struct ToolHome {
+    const char* image;
+    engine::Vec2 position;
+  };
+
   const char* className;
   // Tool i is toolFolder + i + ".png" at toolSlots[i].
   const char* toolFolder;
   std::span<const engine::Vec2> toolSlots;
+  // Empty, or one for every tool.
+  std::span<const ToolHome> toolHomes;
   std::span<const ListKind> listKinds;
   const char* bookFile;
   const char* bookAnimation;
   const char* closingLine;
+  double starsSeconds = kStarsSeconds;
   // Null: the scene says nothing when it has come in.
   const char* startVoice;
   const char* idlePromptA;

@@ -6,7 +6,16 @@
 #include "engine/scene/Sprite.h"
 
 ToolSlot::ToolSlot(engine::Node* layer, std::string slotImage, engine::Vec2 slotPosition)
-    : layer_(layer), slotImage_(std::move(slotImage)), slotPosition_(slotPosition) {}
+    : layer_(layer),
+      slotImage_(std::move(slotImage)),
+      slotPosition_(slotPosition),
+      homeImage_(slotImage_),
+      homePosition_(slotPosition) {}
+
+void ToolSlot::setHome(std::string image, engine::Vec2 position) {
+  homeImage_ = std::move(image);
+  homePosition_ = position;
+}
 
 void ToolSlot::putInSlot(int z) {
   sprite_ = engine::Sprite::create(slotImage_);
@@ -42,7 +51,6 @@ void ToolSlot::replaceBy(const std::string& image, engine::Vec2 position, int z)
 }
 
 void ToolSlot::returnToSlot(int z, bool pulsing) {
-  sprite_->removeFromParent();
-  putInSlot(z);
+  replaceBy(homeImage_, homePosition_, z);
   if (pulsing) pulse();
 }

@@ -18,6 +18,8 @@ class ToolSlot {
   static constexpr float kPulseTime = 0.15f;
 
   ToolSlot(engine::Node* layer, std::string slotImage, engine::Vec2 slotPosition);
+  // A tool let go comes back as this picture at this place from then on.
+  void setHome(std::string image, engine::Vec2 position);
 
   // The slot sprite at the slot, at z under the scene.
   void putInSlot(int z);
@@ -30,11 +32,12 @@ class ToolSlot {
   bool meets(const engine::Rect& target) const;
   // The held tool shows a working picture in place of the slot sprite.
   void replaceBy(const std::string& image, engine::Vec2 position, int z);
-  // Whatever sprite the tool shows goes, and a fresh slot sprite stands at the slot.
+  // Whatever sprite the tool shows goes, and a fresh home sprite stands at home.
   void returnToSlot(int z, bool pulsing);
 
   engine::Sprite* sprite() const { return sprite_; }
   engine::Vec2 slotPosition() const { return slotPosition_; }
+  engine::Vec2 homePosition() const { return homePosition_; }
 
   bool mayBePicked = false;
   bool held = false;
@@ -43,5 +46,7 @@ class ToolSlot {
   engine::Node* layer_;
   std::string slotImage_;
   engine::Vec2 slotPosition_;
+  std::string homeImage_;
+  engine::Vec2 homePosition_;
   engine::Sprite* sprite_ = nullptr;
 };

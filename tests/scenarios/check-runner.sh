@@ -3,7 +3,8 @@
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
-#        chocolate | baking | cake-steps | script-folder | shot-outside | trace-full
+#        chocolate | baking | cake-steps | strawberry-cream | fruit-topping | script-folder |
+#        shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -20,6 +21,9 @@ expect_in_order() {
     after=$((after + line))
   done
 }
+# The trace line of a sound played.
+sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+expect_count() { [ "$(grep -cF -- "$2" "$1")" -eq "$3" ] || fail "$1 has $2 other than $3 times"; }
 
 case $check in
 start)
@@ -139,7 +143,6 @@ getting-ready)
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
     --script "$scenarios/getting-ready.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
-  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
   expect_in_order t.jsonl "$(sound 'sounds/clean/speaking/fill the cap.mp3')" \
     "$(sound sounds/clean/gas-pump.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/clean/speaking/shower.mp3)" "$(sound sounds/clean/shower.mp3)" \
@@ -194,7 +197,6 @@ cake-batter)
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeMix \
     --script "$scenarios/cake-batter.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
-  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
   expect_in_order t.jsonl "$(sound sounds/cakeMix/speaking/floor.mp3)" \
     "$(sound sounds/cakeMix/floor-pouring.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/cakeMix/speaking/suger.mp3)" "$(sound sounds/cakeMix/suger-pouring.mp3)" \
@@ -215,7 +217,6 @@ chocolate)
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneMixing \
     --script "$scenarios/chocolate.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
-  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
   expect_in_order t.jsonl "$(sound sounds/mix/speaking/tray.mp3)" \
     "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/pick-choclate.mp3)" \
     "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/cut-it.mp3)" \
@@ -239,7 +240,6 @@ baking)
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneBake \
     --script "$scenarios/baking.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
-  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
   expect_in_order t.jsonl "$(sound sounds/bake/applying-items.mp3)" \
     "$(sound sounds/bake/speaking/drop-liquid.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
     "$(sound sounds/bake/applying-items.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
@@ -251,6 +251,51 @@ baking)
   [ "$(grep -cF -- "$(sound sounds/lastPopups/3.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
   [ "$(grep -cF -- "$(sound sounds/bake/applying-items.mp3)" t.jsonl)" -eq 4 ] ||
     fail "the mould was picked out of turn"
+  ;;
+strawberry-cream)
+  # The strawberry step by touches alone: each stage's sounds in turn, three cuts only, the
+  # reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneStrawberry \
+    --script "$scenarios/strawberry-cream.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  expect_in_order t.jsonl "$(sound sounds/strawberry/speaking/start.mp3)" \
+    "$(sound sounds/strawberry/speaking/tray.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/cuting.mp3)" "$(sound sounds/strawberry/knife-sound.mp3)" \
+    "$(sound sounds/strawberry/knife-sound.mp3)" "$(sound sounds/strawberry/knife-sound.mp3)" \
+    "$(sound sounds/strawberry/applying-every-thing.mp3)" \
+    "$(sound sounds/strawberry/applying-every-thing.mp3)" \
+    "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" "$(sound sounds/cakeMix/grander.mp3)" \
+    "$(sound sounds/strawberry/at-last.mp3)" "$(sound sounds/completionBook.mp3)" \
+    "$(sound sounds/congratulation2.mp3)" "$(sound coins/sounds/coins.mp3)" \
+    "$(sound sounds/lastPopups/4.mp3)"
+  expect_count t.jsonl "$(sound sounds/strawberry/knife-sound.mp3)" 3
+  expect_count t.jsonl "$(sound sounds/congratulation2.mp3)" 1
+  expect_line out.txt '"totalCoins":30'
+  ;;
+fruit-topping)
+  # The fruit-topping step by touches alone: both fruits cut three times each, the four
+  # toppings in turn, the reward once and ten coins more.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneBananaPineApple \
+    --script "$scenarios/fruit-topping.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  chop=$(sound sounds/bananaPineApple/knife-sound.mp3)
+  expect_in_order t.jsonl "$(sound sounds/bananaPineApple/speaking/start.mp3)" \
+    "$(sound sounds/strawberry/speaking/tray.mp3)" "$(sound sounds/completion.mp3)" \
+    "$(sound sounds/strawberry/speaking/apply-banana.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/cut-banana.mp3)" "$chop" "$chop" "$chop" \
+    "$(sound sounds/bananaPineApple/speaking/pineapple-cutting.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/apply-pineapple.mp3)" "$chop" "$chop" "$chop" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/apply-pineapple.mp3)" \
+    "$(sound sounds/bananaPineApple/speaking/apply-banana.mp3)" \
+    "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
+    "$(sound coins/sounds/coins.mp3)" "$(sound sounds/lastPopups/4.mp3)"
+  expect_count t.jsonl "$chop" 6
+  expect_count t.jsonl "$(sound sounds/congratulation2.mp3)" 1
   expect_line out.txt '"totalCoins":30'
   ;;
 script-folder)

@@ -12,7 +12,10 @@ shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-n
 step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
   getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
   chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
-  baking-pan baking-oven baking-book baking-chosen)
+  baking-pan baking-oven baking-book baking-chosen
+  strawberry-cream-start strawberry-cream-cut strawberry-cream-blender strawberry-cream-book
+  strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
+  fruit-topping-book fruit-topping-level-up)
 cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,18 +43,22 @@ SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:
   { echo "the cake run failed ($?):" >&2; cat "$work/cake-err.txt" >&2; exit 1; }
 for shot in "${cake_shots[@]}"; do cp "$work/cake/$shot.png" "$work/data/$shot.png"; done
 
-# The steps on their own, with nothing fetched.
-step() {
+# The steps on their own, with nothing fetched, each in a folder of its own, so that no setting
+# stored by an earlier run changes what a step shows.
+step_run() {
   SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$game" --headless --promo-base none --banner-height 0 --scene "$1" \
-    --script "$here/review-$2.txt" --data-dir "$work/data" \
+    --script "$here/review-$2.txt" --data-dir "$work/$2" \
     --trace "$work/$2-trace.jsonl" >"$work/$2-out.txt" 2>"$work/$2-err.txt" ||
     { echo "the $2 run failed ($?):" >&2; cat "$work/$2-err.txt" >&2; exit 1; }
+  cp "$work/$2/"*.png "$work/data/"
 }
-step GamePlaySceneClean getting-ready
-step GamePlaySceneCakeMix cake-batter
-step GamePlaySceneMixing chocolate
-step GamePlaySceneBake baking
+step_run GamePlaySceneClean getting-ready
+step_run GamePlaySceneCakeMix cake-batter
+step_run GamePlaySceneMixing chocolate
+step_run GamePlaySceneBake baking
+step_run GamePlaySceneStrawberry strawberry-cream
+step_run GamePlaySceneBananaPineApple fruit-topping
 
 mkdir -p "$out"
 for shot in "${shots[@]}" "${step_shots[@]}" "${cake_shots[@]}"; do

@@ -13,11 +13,13 @@
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "steps/GamePlaySceneBake.h"
+#include "steps/GamePlaySceneBananaPineApple.h"
 #include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneMixing.h"
 #include "steps/GamePlayScenePacking.h"
+#include "steps/GamePlaySceneStrawberry.h"
 #include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
 
@@ -40,6 +42,8 @@ const StepCase kSteps[] = {
     {GamePlaySceneCakeMix::kClassName, {200, 600}},
     {GamePlaySceneMixing::kClassName, {200, 600}},
     {GamePlaySceneBake::kClassName, {200, 400}},
+    {GamePlaySceneStrawberry::kClassName, {200, 600}},
+    {GamePlaySceneBananaPineApple::kClassName, {200, 600}},
     {GamePlaySceneCakeDeco::kClassName, {}},
     {GamePlayScenePacking::kClassName, {200, 500}},
 };
@@ -163,7 +167,7 @@ TEST_P(StepFrameTest, AToolLetGoOffTargetComesBackToItsSlotPulsingAndTheStageSta
   open();
   if (row().toolSlots.empty()) GTEST_SKIP() << "no tools in this step";
   ToolSlot& first = scene->toolSlots.front();
-  const engine::Vec2 slot = first.slotPosition();
+  const engine::Vec2 slot = first.homePosition();
   dragTool(0, GetParam().offTarget);
   EXPECT_FALSE(first.held);
   stepSeconds(0.5);
@@ -184,7 +188,7 @@ TEST_P(StepFrameTest, TheCompletionPaysTenCoinsOnceAtItsMomentAndTheNextButtonWi
   const int before = coinTotal();
   const engine::Vec2 next = scene->toolbar.nextButton->position();
   scene->stepCompletion();
-  stepSeconds(kCoinsAt - kFrame);
+  stepSeconds(coinsAt(row()) - kFrame);
   EXPECT_EQ(coinTotal(), before);
   EXPECT_EQ(scene->toolbar.nextButton->position(), next);
   stepFrames(2);

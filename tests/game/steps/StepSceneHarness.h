@@ -13,6 +13,11 @@ class StepSceneHarness : public GameHarness {
   static constexpr double kCompletionSeconds = 7.2;
   static constexpr double kCoinsAt = 6.9;
 
+  // A step that shows the level-up's stars for less pays that much sooner.
+  static double coinsAt(const StepSceneDescription& row) {
+    return kCoinsAt - StepSceneDescription::kStarsSeconds + row.starsSeconds;
+  }
+
   // The scene of that class once it has come in.
   StepScene* openStep(const std::string& className);
   // From the middle of tool i's sprite to the point, one move a frame; lifted at the end
