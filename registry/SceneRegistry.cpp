@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/GamePlaySceneShop.h"
+#include "scenes/GamePlaySceneSnapShot.h"
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
@@ -31,6 +32,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
+    entry<GamePlaySceneSnapShot>(),
 };
 
 }  // namespace
