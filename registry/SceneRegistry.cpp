@@ -10,6 +10,7 @@
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneRoomDeco.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
+    entry<GamePlaySceneRoomDeco>(),
     entry<GamePlaySceneSnapShot>(),
 };
 

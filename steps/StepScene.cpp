@@ -14,9 +14,7 @@
 
 namespace {
 
-constexpr engine::Vec2 kBasket{52, 940};
 constexpr float kCoinsScale = 0.85f;
-constexpr int kCoinsZ = 3;
 constexpr int kExitDialogZ = 30;
 constexpr float kExitDialogGlobalZ = 10;
 
@@ -42,8 +40,8 @@ bool StepScene::init() {
   addBackPart();
   addBackdrop();
   if (description_.showsCook) {
-    cook.addTo(this, description_.cookZ);
-    cook.dressFromStoredChoices();
+    cook.addTo(this, description_.cookZ, description_.cookPosition, description_.cookScale);
+    if (description_.dressesCook) cook.dressFromStoredChoices();
     touchRouting.addEyes(&cook.eyeLens);
   }
   addProps();
@@ -57,7 +55,8 @@ bool StepScene::init() {
   touchRouting.setSparkle(completion.touchSparkle);
   setSwallowsTouches(true);
   setTouchEnabled(true);
-  if (exitMenu* exit = exitMenu::createExitMenu(nullptr, this)) {
+  engine::Menu* heldMenu = description_.exitDialogHoldsToolbar ? toolbar.toolbarMenu : nullptr;
+  if (exitMenu* exit = exitMenu::createExitMenu(heldMenu, this)) {
     exit->setGlobalZOrder(kExitDialogGlobalZ);
     addChild(exit, kExitDialogZ);
   }
@@ -68,10 +67,10 @@ bool StepScene::init() {
 void StepScene::addCoins() {
   coinsLayer = Coins::createCoins();
   if (!coinsLayer) return;
-  addChild(coinsLayer, kCoinsZ);
+  addChild(coinsLayer, description_.coinsZ);
   coinsLayer->setLevel(1);
   coinsLayer->setScale(kCoinsScale);
-  coinsLayer->setBucketPosition(kBasket);
+  coinsLayer->setBucketPosition(description_.basket);
 }
 
 // The window at the back of every kitchen, with snow falling past it.

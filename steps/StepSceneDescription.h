@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/base/Vec2.h"
+#include "steps/CookFigure.h"
 
 // What one step scene puts into the shared frame: its row of the step table. The frame reads
 // nothing else about a scene; whatever a step adds beyond this is in its own class.
@@ -35,6 +36,15 @@ struct StepSceneDescription {
   // The layer the cook stands on (0 or 1 under the scene).
   int cookZ = 0;
   bool showsCook = true;
+  engine::Vec2 cookPosition = CookFigure::kPosition;
+  float cookScale = CookFigure::kScale;
+  // The cap and apron chosen in the first step; the party leaves them in the kitchen.
+  bool dressesCook = true;
+  int coinsZ = 3;
+  engine::Vec2 basket{52, 940};
+  int toolbarZ = 4;
+  // The exit dialog holds the toolbar disabled while it is open.
+  bool exitDialogHoldsToolbar = false;
   bool paysCoins = true;
   int completionZ = 5;
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneRoomDeco.h"
 #include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
 
@@ -30,6 +31,7 @@ void PrintTo(const StepCase& step, std::ostream* out) {
 
 const StepCase kSteps[] = {
     {GamePlaySceneClean::kClassName, {200, 200}},
+    {GamePlaySceneRoomDeco::kClassName, {200, 200}},
 };
 
 class StepFrameTest : public StepSceneHarness, public ::testing::WithParamInterface<StepCase> {
@@ -70,12 +72,14 @@ TEST_P(StepFrameTest, EveryPieceOfTheFrameIsFoundAndInItsPlace) {
   EXPECT_EQ(scene->toolbar.homeButton->position(), engine::Vec2(80, 60));
   EXPECT_EQ(scene->toolbar.nextButton->position(), engine::Vec2(560, 60));
   EXPECT_EQ(scene->toolbar.soundButton.soundOnButton()->position(), row().soundButtons);
-  EXPECT_EQ(scene->toolbar.toolbarMenu->localZOrder(), 4);
+  EXPECT_EQ(scene->toolbar.toolbarMenu->localZOrder(), row().toolbarZ);
   ASSERT_EQ(scene->toolSlots.size(), row().toolSlots.size());
   for (size_t i = 0; i < scene->toolSlots.size(); ++i)
     EXPECT_EQ(scene->toolSlots[i].sprite()->position(), row().toolSlots[i]) << "tool " << i;
-  EXPECT_TRUE(scene->toolSlots.front().mayBePicked);
-  EXPECT_GT(scene->toolSlots.front().sprite()->numberOfRunningActions(), 0u);
+  if (!scene->toolSlots.empty()) {
+    EXPECT_TRUE(scene->toolSlots.front().mayBePicked);
+    EXPECT_GT(scene->toolSlots.front().sprite()->numberOfRunningActions(), 0u);
+  }
   if (row().showsCook) {
     EXPECT_NE(scene->cook.eyeLens.lens(), nullptr);
     EXPECT_NE(scene->cook.capSlot, nullptr);
@@ -135,6 +139,7 @@ TEST_P(StepFrameTest, ALaterListReplacesTheBoardWithItsSixItemsFromTheTop) {
 
 TEST_P(StepFrameTest, AToolLetGoOffTargetComesBackToItsSlotPulsingAndTheStageStays) {
   open();
+  if (scene->toolSlots.empty()) GTEST_SKIP() << "no tools";
   ToolSlot& first = scene->toolSlots.front();
   const engine::Vec2 slot = first.slotPosition();
   dragTool(0, GetParam().offTarget);

@@ -1,0 +1,135 @@
+#include "steps/GamePlaySceneRoomDeco.h"
+
+#include "app/StoppedParticle.h"
+#include "common/StoredKeys.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/SequenceBuilder.h"
+#include "engine/actions/Spawn.h"
+#include "engine/assets/Timeline.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr engine::Vec2 btnPos10[] = {{66, 742}, {64, 630}, {68, 512}, {64, 406}};
+
+constexpr StepSceneDescription::ListKind kLists[] = {
+    {PartyRoom::kWall, "roomDeco/buttons/0.png", btnPos10[0], "roomDeco/bg/wall grid/%i.png",
+     "sounds/roomDeco/speaking/wall-colour.mp3"},
+    {PartyRoom::kTable, "roomDeco/buttons/1.png", btnPos10[1], "roomDeco/table/table grid/%i.png",
+     "sounds/roomDeco/speaking/table-cover.mp3"},
+    {PartyRoom::kBalloons, "roomDeco/buttons/2.png", btnPos10[2],
+     "roomDeco/ballons/grid ballon/%i.png", "sounds/roomDeco/speaking/baloons.mp3"},
+    {PartyRoom::kFlag, "roomDeco/buttons/3.png", btnPos10[3], "roomDeco/flag/grid flag/%i.png",
+     "sounds/roomDeco/speaking/back-wall-sticker.mp3"},
+};
+
+// What each kind keeps for the eating step, and where its preview lands; by list tag - 1.
+struct RoomKind {
+  const IntKey* key;
+  engine::Vec2 previewTarget;
+  int previewZ;
+};
+constexpr RoomKind kKinds[PartyRoom::kKinds] = {
+    {&StoredKeys::kBg, {320, 480}, 2},
+    {&StoredKeys::kTable, {420, 200}, 8},
+    {&StoredKeys::kBalloon, {280, 300}, 8},
+    {&StoredKeys::kFlag, {320, 790}, 8},
+};
+
+constexpr int kDressBurstZ = 5;
+
+}  // namespace
+
+const StepSceneDescription GamePlaySceneRoomDeco::kDescription{
+    .className = kClassName,
+    .toolFolder = "roomDeco/buttons/",
+    .toolSlots = {},
+    .listKinds = kLists,
+    .bookFile = "completionBook4.csb",
+    .bookAnimation = "completionAnim4",
+    .closingLine = "sounds/lastPopups/6.mp3",
+    .startVoice = nullptr,
+    .idlePromptA = "sounds/packing/4.mp3",
+    .idlePromptB = "sounds/packing/5.mp3",
+    .soundButtons = {76, 140},
+    .nextScene = StepSceneNames::kEat,
+    .hintHand = {320, 480},
+    .cookPosition = {329.77f, 564.45f},
+    .cookScale = 0.2f,
+    .dressesCook = false,
+    .coinsZ = 13,
+    .basket = {552, 940},
+    .toolbarZ = 12,
+    .exitDialogHoldsToolbar = true,
+    .completionZ = 13,
+};
+
+// Every visit decorates the room anew.
+void GamePlaySceneRoomDeco::startFresh() {
+  for (const RoomKind& kind : kKinds) kind.key->write(0);
+}
+
+void GamePlaySceneRoomDeco::addBackdrop() {
+  room.addWalls(this);
+}
+
+void GamePlaySceneRoomDeco::addProps() {
+  room.addBird(this);
+  engine::Sprite* panel = engine::Sprite::create("roomDeco/grid.png");
+  panel->setPosition(74, 584);
+  addChild(panel, 0);
+  room.addGuest(this, {0.5f, 0.5f});
+  room.guest.loop("nickAnim");
+  touchRouting.addEyes(&room.guestEyeLens);
+  room.addDecorations(this);
+  addPreviews();
+  dressBurst = addStoppedParticle(this, "Effects/dressExp.plist", {320, 480}, kDressBurstZ);
+}
+
+void GamePlaySceneRoomDeco::addPreviews() {
+  for (int kind = 1; kind <= PartyRoom::kKinds; ++kind) {
+    engine::Sprite* flying = engine::Sprite::create(PartyRoom::decorationImage(kind, 1));
+    flying->setPosition(kPreviewStart);
+    flying->setScale(0);
+    addChild(flying, kKinds[kind - 1].previewZ);
+    previews[kind - 1] = flying;
+  }
+}
+
+void GamePlaySceneRoomDeco::applyChoice(int kind, int choice) {
+  if (kind < 1 || kind > PartyRoom::kKinds) return;
+  playEffect("sounds/roomDeco/applying-every-thing.mp3", false);
+  kKinds[kind - 1].key->write(choice);
+  engine::Sprite* flying = preview(kind);
+  changeTexture(flying, PartyRoom::decorationImage(kind, choice));
+  const engine::Vec2 target = kKinds[kind - 1].previewTarget;
+  runAction(engine::SequenceBuilder()
+                .run(flying,
+                     [target] {
+                       return engine::Spawn::create({engine::MoveTo::create(kFlightSeconds, target),
+                                                     engine::ScaleTo::create(kFlightSeconds, 1)});
+                     })
+                .wait(kApplySeconds)
+                .call([this, kind, choice] { putOn(kind, choice); })
+                .build());
+  if (kind == PartyRoom::kFlag && completionPending) {
+    playEffect("sounds/roomDeco/at-last.mp3", false);
+    completionPending = false;
+    stepCompletion();
+  }
+}
+
+void GamePlaySceneRoomDeco::putOn(int kind, int choice) {
+  room.decorate(kind, choice);
+  engine::Sprite* flying = preview(kind);
+  flying->stopAllActions();
+  flying->setPosition(kPreviewStart);
+  flying->setScale(0);
+  playEffect("sounds/apply-on-completion-popup.mp3", false);
+  playEffect("sounds/completion.mp3", false);
+  if (dressBurst) {
+    dressBurst->setPosition(room.decoration(kind)->position());
+    dressBurst->resetSystem();
+  }
+}
