@@ -9,6 +9,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
+#include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneRoomDeco.h"
 
@@ -33,6 +34,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneShop>(),
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
+    entry<GamePlaySceneCakeDeco>(),
     entry<GamePlaySceneRoomDeco>(),
     entry<GamePlaySceneSnapShot>(),
 };

@@ -37,6 +37,10 @@ engine::Node* shrunkPiece(engine::Node* layer, const char* file, int z,
 void StepCompletion::addTo(engine::Node* layer, const char* bookFile, int z) {
   levelUpPopup = shrunkPiece(layer, "levelUp.csb", z, levelUpTimeline);
   if (bookFile) completionBook = shrunkPiece(layer, bookFile, z, completionBookTimeline);
+  addBursts(layer, z);
+}
+
+void StepCompletion::addBursts(engine::Node* layer, int z) {
   explosionBurst = addStoppedParticle(layer, "particles/explosion.plist", kCentre, z);
   touchSparkle = addStoppedParticle(layer, "particles/littleExp.plist", kCentre, z);
 }

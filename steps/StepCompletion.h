@@ -24,6 +24,8 @@ class StepCompletion {
 
   // The book, the level-up popup and both bursts at the centre, shrunk or stopped, at z.
   void addTo(engine::Node* layer, const char* bookFile, int z = kZ);
+  // Only the bursts, for a step without a reward.
+  void addBursts(engine::Node* layer, int z = kZ);
   // The whole reward, from now on: 7.2 s, coins and wiggle at 6.9 s; it opens and closes
   // with the stage cue.
   void run(const char* bookAnimation, const char* closingLine, Coins* coins,

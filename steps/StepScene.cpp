@@ -30,7 +30,10 @@ bool StepScene::init() {
   engine::TextureCache::instance().removeAllTextures();
   if (description_.paysCoins) addCoins();
   startFresh();
-  completion.addTo(this, description_.bookFile, description_.completionZ);
+  if (description_.completes)
+    completion.addTo(this, description_.bookFile, description_.completionZ);
+  else
+    completion.addBursts(this, description_.completionZ);
   stageProgress.setBurst(completion.explosionBurst);
   toolbar.addTo(
       this, description_, [this](engine::MenuItem* item) { eventHandler(item); },

@@ -46,5 +46,7 @@ struct StepSceneDescription {
   // The exit dialog holds the toolbar disabled while it is open.
   bool exitDialogHoldsToolbar = false;
   bool paysCoins = true;
+  // False: the step has no reward, so no book and no level-up popup are made.
+  bool completes = true;
   int completionZ = 5;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneRoomDeco.h"
 #include "steps/HomeAndNext.h"
@@ -21,7 +22,7 @@ namespace {
 
 struct StepCase {
   const char* className;
-  // A point where the first tool meets no target.
+  // A point where the first tool (if the step has tools) meets no target.
   engine::Vec2 offTarget;
 };
 
@@ -31,6 +32,7 @@ void PrintTo(const StepCase& step, std::ostream* out) {
 
 const StepCase kSteps[] = {
     {GamePlaySceneClean::kClassName, {200, 200}},
+    {GamePlaySceneCakeDeco::kClassName, {}},
     {GamePlaySceneRoomDeco::kClassName, {200, 200}},
 };
 
@@ -74,19 +76,28 @@ TEST_P(StepFrameTest, EveryPieceOfTheFrameIsFoundAndInItsPlace) {
   EXPECT_EQ(scene->toolbar.soundButton.soundOnButton()->position(), row().soundButtons);
   EXPECT_EQ(scene->toolbar.toolbarMenu->localZOrder(), row().toolbarZ);
   ASSERT_EQ(scene->toolSlots.size(), row().toolSlots.size());
-  for (size_t i = 0; i < scene->toolSlots.size(); ++i)
+  for (size_t i = 0; i < scene->toolSlots.size(); ++i) {
     EXPECT_EQ(scene->toolSlots[i].sprite()->position(), row().toolSlots[i]) << "tool " << i;
-  if (!scene->toolSlots.empty()) {
-    EXPECT_TRUE(scene->toolSlots.front().mayBePicked);
-    EXPECT_GT(scene->toolSlots.front().sprite()->numberOfRunningActions(), 0u);
+    // Only the first tool invites the player at the start.
+    EXPECT_EQ(scene->toolSlots[i].mayBePicked, i == 0) << "tool " << i;
+    EXPECT_EQ(scene->toolSlots[i].sprite()->numberOfRunningActions() > 0, i == 0) << "tool " << i;
   }
+  EXPECT_EQ(scene->coinsLayer != nullptr, row().paysCoins);
   if (row().showsCook) {
     EXPECT_NE(scene->cook.eyeLens.lens(), nullptr);
     EXPECT_NE(scene->cook.capSlot, nullptr);
     EXPECT_NE(scene->cook.apronSlot, nullptr);
   }
-  EXPECT_NE(scene->completion.levelUpPopup, nullptr);
-  EXPECT_EQ(scene->completion.levelUpPopup->scale(), 0);
+  if (row().completes) {
+    ASSERT_NE(scene->completion.levelUpPopup, nullptr);
+    EXPECT_EQ(scene->completion.levelUpPopup->scale(), 0);
+    EXPECT_EQ(scene->completion.completionBook != nullptr, row().bookFile != nullptr);
+  } else {
+    EXPECT_EQ(scene->completion.levelUpPopup, nullptr);
+    EXPECT_EQ(scene->completion.completionBook, nullptr);
+  }
+  EXPECT_NE(scene->completion.explosionBurst, nullptr);
+  EXPECT_NE(scene->completion.touchSparkle, nullptr);
   EXPECT_FALSE(scene->hintHand->isVisible());
 }
 
@@ -139,7 +150,7 @@ TEST_P(StepFrameTest, ALaterListReplacesTheBoardWithItsSixItemsFromTheTop) {
 
 TEST_P(StepFrameTest, AToolLetGoOffTargetComesBackToItsSlotPulsingAndTheStageStays) {
   open();
-  if (scene->toolSlots.empty()) GTEST_SKIP() << "no tools";
+  if (row().toolSlots.empty()) GTEST_SKIP() << "no tools in this step";
   ToolSlot& first = scene->toolSlots.front();
   const engine::Vec2 slot = first.slotPosition();
   dragTool(0, GetParam().offTarget);

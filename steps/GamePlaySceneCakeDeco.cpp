@@ -1,0 +1,114 @@
+#include "steps/GamePlaySceneCakeDeco.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using Part = PartyCake::Part;
+
+constexpr StepSceneDescription::ListKind kLists[] = {
+    {1,
+     "cakeDeco/buttons/0.png",
+     {68, 680},
+     "cakeDeco/stand/grid/%i.png",
+     "sounds/cakeDeco/speaking/decoration-apply.mp3"},
+    {2,
+     "cakeDeco/buttons/1.png",
+     {72, 513},
+     "cakeDeco/cream cover cake ani 1/griditems/%i.png",
+     "sounds/cakeDeco/speaking/wow.mp3"},
+    {3,
+     "cakeDeco/buttons/2.png",
+     {88, 380},
+     "cakeDeco/cream cover cake ani 2nd flor/griditems/%i.png",
+     "sounds/cakeDeco/speaking/2nd-layer.mp3"},
+    {4,
+     "cakeDeco/buttons/3.png",
+     {70, 228},
+     "cakeDeco/candle/grid/%i.png",
+     "sounds/cakeDeco/speaking/candles-apply.mp3"},
+};
+constexpr Part kParts[] = {Part::Stand, Part::LowerCream, Part::UpperCream, Part::Candle};
+constexpr engine::Vec2 kShelves[] = {{76, 556}, {74, 264}};
+constexpr int kPreviewZ = 8;
+
+engine::Sprite* backdrop(engine::Node* scene, const char* image) {
+  engine::Sprite* sprite = engine::Sprite::create(image);
+  sprite->setPosition(320, 480);
+  scene->addChild(sprite, 0);
+  return sprite;
+}
+
+}  // namespace
+
+const StepSceneDescription GamePlaySceneCakeDeco::kDescription{
+    .className = kClassName,
+    .toolFolder = "cakeDeco/buttons/",
+    .toolSlots = {},
+    .listKinds = kLists,
+    .bookFile = nullptr,
+    .bookAnimation = nullptr,
+    .closingLine = nullptr,
+    .startVoice = "sounds/cakeDeco/speaking/start.mp3",
+    .idlePromptA = "sounds/packing/0.mp3",
+    .idlePromptB = "sounds/packing/1.mp3",
+    .soundButtons = {76, 140},
+    .nextScene = StepSceneNames::kPacking,
+    .hintHand = {333.3f, 216},
+    .paysCoins = false,
+    .completes = false,
+};
+
+Part GamePlaySceneCakeDeco::partOfList(int kind) {
+  return kParts[kind - 1];
+}
+
+engine::Sprite* GamePlaySceneCakeDeco::preview(Part part) const {
+  return previews_[static_cast<size_t>(part)];
+}
+
+void GamePlaySceneCakeDeco::addBackdrop() {
+  backdrop(this, "cakeMix/bg-p-1.png");
+}
+
+// The cake always starts undressed here: what was stored is for the scenes after this one.
+void GamePlaySceneCakeDeco::addProps() {
+  backdrop(this, "cakeMix/bg-p-2.png");
+  for (engine::Vec2 place : kShelves) {
+    engine::Sprite* shelf = engine::Sprite::create("cakeDeco/stand 2.png");
+    shelf->setPosition(place);
+    addChild(shelf, 0);
+  }
+  PartyCake::Choices undressed;
+  undressed.candle = 1;
+  cake.buildOn(this, kCakePosition, 1, 0, undressed);
+  for (Part part : kParts) {
+    engine::Sprite* flying = engine::Sprite::create(PartyCake::pictureOf(part, 1));
+    flying->setPosition(kPreviewParked);
+    flying->setScale(0);
+    addChild(flying, kPreviewZ);
+    previews_[static_cast<size_t>(part)] = flying;
+  }
+}
+
+void GamePlaySceneCakeDeco::applyChoice(int kind, int choice) {
+  const Part part = partOfList(kind);
+  playEffect("sounds/cakeDeco/applying-every-thing.mp3", false);
+  PartyCake::store(part, choice);
+  engine::Sprite* flying = preview(part);
+  changeTexture(flying, PartyCake::pictureOf(part, choice));
+  flying->runAction(engine::Spawn::create({engine::MoveTo::create(kFlightSeconds, kPreviewLanding),
+                                           engine::ScaleTo::create(kFlightSeconds, 1)}));
+  after(kFlightSeconds + kRestSeconds, [this, part, choice] { putOnCake(part, choice); });
+}
+
+void GamePlaySceneCakeDeco::putOnCake(Part part, int choice) {
+  engine::Sprite* flying = preview(part);
+  flying->stopAllActions();
+  flying->setPosition(kPreviewParked);
+  flying->setScale(0);
+  if (part == Part::Candle) playEffect("sounds/cakeDeco/at-last.mp3", false);
+  cake.replace(part, choice);
+  stageProgress.cue();
+}
