@@ -38,6 +38,8 @@ constexpr RoomKind kKinds[PartyRoom::kKinds] = {
 };
 
 constexpr int kDressBurstZ = 5;
+constexpr engine::Vec2 kCakePosition{320, 260};
+constexpr int kCakeZ = 10;
 
 }  // namespace
 
@@ -83,6 +85,7 @@ void GamePlaySceneRoomDeco::addProps() {
   room.guest.loop("nickAnim");
   touchRouting.addEyes(&room.guestEyeLens);
   room.addDecorations(this);
+  cake.buildOn(this, kCakePosition, 1, kCakeZ, PartyCake::storedChoices());
   addPreviews();
   dressBurst = addStoppedParticle(this, "Effects/dressExp.plist", {320, 480}, kDressBurstZ);
 }

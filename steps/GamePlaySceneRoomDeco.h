@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/LayerFactory.h"
+#include "steps/PartyCake.h"
 #include "steps/PartyRoom.h"
 #include "steps/StepScene.h"
 #include "steps/StepSceneNames.h"
@@ -12,10 +13,10 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-// The party room: the player paints the wall and picks a table cover, balloons and a
-// back-wall garland from four lists. Each choice flies in as a preview and is put on the
-// room with a burst; the first garland put up completes the step. The eating step shows
-// the room as it was left ("KBg", "KTable", "KBalloon", "KFlag").
+// The party room: the finished cake stands on the table and the player paints the wall and picks a
+// table cover, balloons and a back-wall garland from four lists. Each choice flies in as a preview
+// and is put on the room with a burst; the first garland put up completes the step. The eating step
+// shows the room as it was left ("KBg", "KTable", "KBalloon", "KFlag").
 class GamePlaySceneRoomDeco : public StepScene {
  public:
   static constexpr const char* kClassName = StepSceneNames::kRoomDeco;
@@ -32,6 +33,7 @@ class GamePlaySceneRoomDeco : public StepScene {
   engine::Sprite* preview(int kind) const { return previews[kind - 1]; }
 
   PartyRoom room;
+  PartyCake cake;
   // Wall, table, balloons and garland, in the order of the list tags.
   std::array<engine::Sprite*, PartyRoom::kKinds> previews{};
   engine::ParticleSystem* dressBurst = nullptr;

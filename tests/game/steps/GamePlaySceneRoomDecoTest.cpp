@@ -47,8 +47,16 @@ class GamePlaySceneRoomDecoTest : public StepSceneHarness {
 TEST_F(GamePlaySceneRoomDecoTest, EveryVisitStartsWithTheRoomKeysAtZeroInTheFirstLooks) {
   for (const RoomCase& room : kKinds) room.key->write(5);
   StoredKeys::kCap.write(3);
+  StoredKeys::kLowerCakeLayer.write(4);
   GamePlaySceneRoomDeco* step = open();
   ASSERT_NE(step, nullptr);
+  // The cake as decorated, on the table over the cloth.
+  ASSERT_NE(step->cake.body(), nullptr);
+  EXPECT_EQ(step->cake.body()->position(), engine::Vec2(320, 260));
+  EXPECT_GT(step->cake.body()->localZOrder(), step->room.roomTable->localZOrder());
+  EXPECT_EQ(step->cake.choices().lowerCream, 4);
+  EXPECT_TRUE(shows(step->cake.part(PartyCake::Part::LowerCream),
+                    PartyCake::pictureOf(PartyCake::Part::LowerCream, 4)));
   for (const RoomCase& room : kKinds) {
     EXPECT_EQ(room.key->read(), 0) << room.key->name;
     EXPECT_EQ(step->room.decoration(room.kind)->position(), room.roomPosition) << room.key->name;

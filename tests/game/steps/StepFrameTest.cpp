@@ -142,9 +142,12 @@ TEST_P(StepFrameTest, ALaterListReplacesTheBoardWithItsSixItemsFromTheTop) {
       EXPECT_EQ(scene->board.itemNames[i], name);
     }
   }
+  // The boards left behind would share the open one's picture (a scene's props may share its z).
   std::vector<engine::Node*> boards;
-  for (engine::Node* child : scene->children())
-    if (child->localZOrder() == ItemBoard::kZ) boards.push_back(child);
+  for (engine::Node* child : scene->children()) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->texture() == scene->board.itemBoard->texture()) boards.push_back(child);
+  }
   EXPECT_EQ(boards.size(), 1u);
 }
 
