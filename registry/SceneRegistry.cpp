@@ -11,6 +11,7 @@
 #include "scenes/Splash.h"
 #include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneEat.h"
 #include "steps/GamePlaySceneRoomDeco.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneClean>(),
     entry<GamePlaySceneCakeDeco>(),
     entry<GamePlaySceneRoomDeco>(),
+    entry<GamePlaySceneEat>(),
     entry<GamePlaySceneSnapShot>(),
 };
 

@@ -1,7 +1,6 @@
 #include "steps/GamePlaySceneRoomDeco.h"
 
 #include "app/StoppedParticle.h"
-#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
 #include "engine/actions/Spawn.h"
@@ -24,18 +23,13 @@ constexpr StepSceneDescription::ListKind kLists[] = {
      "sounds/roomDeco/speaking/back-wall-sticker.mp3"},
 };
 
-// What each kind keeps for the eating step, and where its preview lands; by list tag - 1.
-struct RoomKind {
-  const IntKey* key;
-  engine::Vec2 previewTarget;
-  int previewZ;
+// Where each kind's preview lands, and its layer; by list tag - 1.
+struct Preview {
+  engine::Vec2 target;
+  int z;
 };
-constexpr RoomKind kKinds[PartyRoom::kKinds] = {
-    {&StoredKeys::kBg, {320, 480}, 2},
-    {&StoredKeys::kTable, {420, 200}, 8},
-    {&StoredKeys::kBalloon, {280, 300}, 8},
-    {&StoredKeys::kFlag, {320, 790}, 8},
-};
+constexpr Preview kPreviews[PartyRoom::kKinds] = {
+    {{320, 480}, 2}, {{420, 200}, 8}, {{280, 300}, 8}, {{320, 790}, 8}};
 
 constexpr int kDressBurstZ = 5;
 constexpr engine::Vec2 kCakePosition{320, 260};
@@ -69,7 +63,7 @@ const StepSceneDescription GamePlaySceneRoomDeco::kDescription{
 
 // Every visit decorates the room anew.
 void GamePlaySceneRoomDeco::startFresh() {
-  for (const RoomKind& kind : kKinds) kind.key->write(0);
+  for (int kind = 1; kind <= PartyRoom::kKinds; ++kind) PartyRoom::storedKey(kind).write(0);
 }
 
 void GamePlaySceneRoomDeco::addBackdrop() {
@@ -95,7 +89,7 @@ void GamePlaySceneRoomDeco::addPreviews() {
     engine::Sprite* flying = engine::Sprite::create(PartyRoom::decorationImage(kind, 1));
     flying->setPosition(kPreviewStart);
     flying->setScale(0);
-    addChild(flying, kKinds[kind - 1].previewZ);
+    addChild(flying, kPreviews[kind - 1].z);
     previews[kind - 1] = flying;
   }
 }
@@ -103,10 +97,10 @@ void GamePlaySceneRoomDeco::addPreviews() {
 void GamePlaySceneRoomDeco::applyChoice(int kind, int choice) {
   if (kind < 1 || kind > PartyRoom::kKinds) return;
   playEffect("sounds/roomDeco/applying-every-thing.mp3", false);
-  kKinds[kind - 1].key->write(choice);
+  PartyRoom::storedKey(kind).write(choice);
   engine::Sprite* flying = preview(kind);
   changeTexture(flying, PartyRoom::decorationImage(kind, choice));
-  const engine::Vec2 target = kKinds[kind - 1].previewTarget;
+  const engine::Vec2 target = kPreviews[kind - 1].target;
   runAction(engine::SequenceBuilder()
                 .run(flying,
                      [target] {

@@ -1,6 +1,7 @@
 #include "steps/PartyRoom.h"
 
 #include "app/Animations.h"
+#include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
 #include "engine/scene/Sprite.h"
@@ -17,6 +18,9 @@ constexpr int kTableZ = 4;
 constexpr const char* kDecorationFolders[PartyRoom::kKinds] = {
     "roomDeco/bg/", "roomDeco/table/", "roomDeco/ballons/", "roomDeco/flag/"};
 
+constexpr const IntKey* kStoredKeys[PartyRoom::kKinds] = {
+    &StoredKeys::kBg, &StoredKeys::kTable, &StoredKeys::kBalloon, &StoredKeys::kFlag};
+
 engine::Sprite* addSprite(engine::Node* layer, const char* image, engine::Vec2 position, int z) {
   engine::Sprite* sprite = engine::Sprite::create(image);
   sprite->setPosition(position);
@@ -28,6 +32,10 @@ engine::Sprite* addSprite(engine::Node* layer, const char* image, engine::Vec2 p
 
 std::string PartyRoom::decorationImage(int kind, int choice) {
   return kDecorationFolders[kind - 1] + std::to_string(choice) + ".png";
+}
+
+const IntKey& PartyRoom::storedKey(int kind) {
+  return *kStoredKeys[kind - 1];
 }
 
 void PartyRoom::addWalls(engine::Node* layer) {
@@ -63,6 +71,12 @@ void PartyRoom::addDecorations(engine::Node* layer) {
 void PartyRoom::decorate(int kind, int choice) {
   if (engine::Sprite* sprite = decoration(kind))
     Animations::changeTexture(sprite, decorationImage(kind, choice));
+}
+
+void PartyRoom::decorateFromStoredChoices() {
+  for (int kind = 1; kind <= kKinds; ++kind) {
+    if (const int choice = storedKey(kind).read(); choice > 0) decorate(kind, choice);
+  }
 }
 
 engine::Sprite* PartyRoom::decoration(int kind) const {

@@ -4,6 +4,7 @@
 
 #include "app/CharacterRig.h"
 #include "app/EyeLens.h"
+#include "common/StoredKey.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class PartyRoom {
 
   // The look of choice n of the kind, as the room wears it ("roomDeco/bg/3.png").
   static std::string decorationImage(int kind, int choice);
+  // Where the party room keeps the kind's last choice for the eating step (0: none).
+  static const IntKey& storedKey(int kind);
 
   // The garden behind, the wall, then the floor and window that lie over it.
   void addWalls(engine::Node* layer);
@@ -30,6 +33,8 @@ class PartyRoom {
   // The table, the balloons and the back-wall sticker.
   void addDecorations(engine::Node* layer);
   void decorate(int kind, int choice);
+  // Each kind as the party room left it.
+  void decorateFromStoredChoices();
   // The kind's sprite in the room, or null for a kind the room does not have.
   engine::Sprite* decoration(int kind) const;
 

@@ -55,6 +55,7 @@ bool StepScene::init() {
     toolSlots.front().mayBePicked = true;
     toolSlots.front().pulse();
   }
+  toolsPlaced();
   touchRouting.setSparkle(completion.touchSparkle);
   setSwallowsTouches(true);
   setTouchEnabled(true);
