@@ -12,9 +12,6 @@ constexpr engine::Vec2 kDishPlaces[GamePlaySceneEat::kDishes] = {
     {82, 186}, {216, 198}, {568, 272}, {530, 256}, {420, 188}, {318, 178}};
 constexpr engine::Vec2 kCakePosition{320, 260};
 constexpr int kCakeZ = 10;
-constexpr int kFrontZ = 11;
-// The side order pulses more slowly than a kitchen tool.
-constexpr float kSlowPulse = 0.3f;
 
 engine::Sprite* addSprite(engine::Node* layer, const std::string& image, engine::Vec2 position,
                           int z) {

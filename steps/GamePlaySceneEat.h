@@ -26,6 +26,10 @@ class GamePlaySceneEat : public StepScene {
   static constexpr int kEatStages = 5;
   // From the tap on the box to the cake standing in its place.
   static constexpr double kBoxOpenSeconds = 1.5;
+  // The layer of the box's lid, the dishes and the eating items, over the cake.
+  static constexpr int kFrontZ = 11;
+  // The side orders and the eat button pulse more slowly than a kitchen tool.
+  static constexpr float kSlowPulse = 0.3f;
 
   static GamePlaySceneEat* create() { return LayerFactory<GamePlaySceneEat>::create(); }
   static engine::Scene* createScene() { return LayerFactory<GamePlaySceneEat>::createScene(); }

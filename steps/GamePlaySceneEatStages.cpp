@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kOrderVoice = "sounds/eat/side-orders/apply-on-every-thing.mp3";
 constexpr const char* kBoxOrder = "packing/buttons/0.png";
-constexpr int kFrontZ = 11;
-constexpr float kSlowPulse = 0.3f;
 constexpr engine::Vec2 kMouth{444, 568};
 constexpr engine::Vec2 kEatButtonIn{556, 854};
 // The closing voice of eating stages 1 to 4.
