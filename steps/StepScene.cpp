@@ -15,8 +15,6 @@
 namespace {
 
 constexpr float kCoinsScale = 0.85f;
-constexpr int kExitDialogZ = 30;
-constexpr float kExitDialogGlobalZ = 10;
 
 }  // namespace
 
@@ -59,11 +57,7 @@ bool StepScene::init() {
   touchRouting.setSparkle(completion.touchSparkle);
   setSwallowsTouches(true);
   setTouchEnabled(true);
-  engine::Menu* heldMenu = description_.exitDialogHoldsToolbar ? toolbar.toolbarMenu : nullptr;
-  if (exitMenu* exit = exitMenu::createExitMenu(heldMenu, this)) {
-    exit->setGlobalZOrder(kExitDialogGlobalZ);
-    addChild(exit, kExitDialogZ);
-  }
+  exitMenu::addTo(this, description_.exitDialogHoldsToolbar ? toolbar.toolbarMenu : nullptr);
   TopMask::addTo(this);
   return true;
 }
