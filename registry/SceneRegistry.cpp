@@ -12,6 +12,7 @@
 #include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneEat.h"
+#include "steps/GamePlayScenePacking.h"
 #include "steps/GamePlaySceneRoomDeco.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneSelection>(),
     entry<GamePlaySceneClean>(),
     entry<GamePlaySceneCakeDeco>(),
+    entry<GamePlayScenePacking>(),
     entry<GamePlaySceneRoomDeco>(),
     entry<GamePlaySceneEat>(),
     entry<GamePlaySceneSnapShot>(),

@@ -1,6 +1,5 @@
 #include "steps/GamePlaySceneCakeDeco.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -64,7 +63,7 @@ Part GamePlaySceneCakeDeco::partOfList(int kind) {
   return kParts[kind - 1];
 }
 
-engine::Sprite* GamePlaySceneCakeDeco::preview(Part part) const {
+const ChoicePreview& GamePlaySceneCakeDeco::preview(Part part) const {
   return previews_[static_cast<size_t>(part)];
 }
 
@@ -83,31 +82,19 @@ void GamePlaySceneCakeDeco::addProps() {
   PartyCake::Choices undressed;
   undressed.candle = 1;
   cake.buildOn(this, kCakePosition, 1, 0, undressed);
-  for (Part part : kParts) {
-    engine::Sprite* flying = engine::Sprite::create(PartyCake::pictureOf(part, 1));
-    flying->setPosition(kPreviewParked);
-    flying->setScale(0);
-    addChild(flying, kPreviewZ);
-    previews_[static_cast<size_t>(part)] = flying;
-  }
+  for (Part part : kParts)
+    previews_[static_cast<size_t>(part)].addTo(this, PartyCake::pictureOf(part, 1), kPreviewZ);
 }
 
 void GamePlaySceneCakeDeco::applyChoice(int kind, int choice) {
   const Part part = partOfList(kind);
   playEffect("sounds/cakeDeco/applying-every-thing.mp3", false);
   PartyCake::store(part, choice);
-  engine::Sprite* flying = preview(part);
-  changeTexture(flying, PartyCake::pictureOf(part, choice));
-  flying->runAction(engine::Spawn::create({engine::MoveTo::create(kFlightSeconds, kPreviewLanding),
-                                           engine::ScaleTo::create(kFlightSeconds, 1)}));
-  after(kFlightSeconds + kRestSeconds, [this, part, choice] { putOnCake(part, choice); });
+  previews_[static_cast<size_t>(part)].fly(PartyCake::pictureOf(part, choice), kPreviewLanding,
+                                           [this, part, choice] { putOnCake(part, choice); });
 }
 
 void GamePlaySceneCakeDeco::putOnCake(Part part, int choice) {
-  engine::Sprite* flying = preview(part);
-  flying->stopAllActions();
-  flying->setPosition(kPreviewParked);
-  flying->setScale(0);
   if (part == Part::Candle) playEffect("sounds/cakeDeco/at-last.mp3", false);
   cake.replace(part, choice);
   stageProgress.cue();

@@ -3,13 +3,10 @@
 #include <array>
 
 #include "app/LayerFactory.h"
+#include "steps/ChoicePreview.h"
 #include "steps/PartyCake.h"
 #include "steps/StepScene.h"
 #include "steps/StepSceneNames.h"
-
-namespace engine {
-class Sprite;
-}  // namespace engine
 
 // The finished cake on the table, dressed from four lists: its stand, the cream of each tier
 // and the candle. Each choice flies onto the cake, takes the place of its part there and is
@@ -20,18 +17,14 @@ class GamePlaySceneCakeDeco : public StepScene {
   static constexpr const char* kClassName = StepSceneNames::kCakeDeco;
   static const StepSceneDescription kDescription;
   static constexpr engine::Vec2 kCakePosition{320, 280};
-  static constexpr engine::Vec2 kPreviewParked{640, 480};
   static constexpr engine::Vec2 kPreviewLanding{320, 200};
-  // The preview flies for 0.5 s and rests as long before the cake takes it.
-  static constexpr double kFlightSeconds = 0.5;
-  static constexpr double kRestSeconds = 0.5;
 
   static GamePlaySceneCakeDeco* create() { return LayerFactory<GamePlaySceneCakeDeco>::create(); }
   static engine::Scene* createScene() { return LayerFactory<GamePlaySceneCakeDeco>::createScene(); }
 
   // The part that list kind (1 to 4) dresses.
   static PartyCake::Part partOfList(int kind);
-  engine::Sprite* preview(PartyCake::Part part) const;
+  const ChoicePreview& preview(PartyCake::Part part) const;
 
   PartyCake cake;
 
@@ -45,6 +38,5 @@ class GamePlaySceneCakeDeco : public StepScene {
 
   void putOnCake(PartyCake::Part part, int choice);
 
-  // One per part, so that two choices in flight land each on its own.
-  std::array<engine::Sprite*, 4> previews_{};
+  std::array<ChoicePreview, 4> previews_;
 };

@@ -37,6 +37,8 @@ const StepSceneDescription GamePlaySceneEat::kDescription{
     .soundButtons = {176, 60},
     .nextScene = GamePlaySceneSnapShot::kClassName,
     .hintHand = {333.3f, 216},
+    .hintHandZ = kFrontZ,
+    .firstToolPulse = kSlowPulse,
     .cookPosition = {329.77f, 564.45f},
     .cookScale = 0.2f,
     .dressesCook = false,
@@ -95,9 +97,6 @@ void GamePlaySceneEat::addEatingItems() {
 // Only the box and the first dish show at first; the box is ordered first.
 void GamePlaySceneEat::toolsPlaced() {
   for (int slot = 2; slot < kSideOrders; ++slot) toolSlots[slot].sprite()->setVisible(false);
-  toolSlots[0].stopPulse();
-  toolSlots[0].pulse(kSlowPulse);
-  hintHand->setLocalZOrder(kFrontZ);
 }
 
 void GamePlaySceneEat::invite(int slot, float pulseTime) {

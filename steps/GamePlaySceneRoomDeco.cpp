@@ -54,11 +54,11 @@ const StepSceneDescription GamePlaySceneRoomDeco::kDescription{
     .cookPosition = {329.77f, 564.45f},
     .cookScale = 0.2f,
     .dressesCook = false,
+    .toolbarZ = 12,
     .coinsZ = 13,
     .basket = {552, 940},
-    .toolbarZ = 12,
-    .exitDialogHoldsToolbar = true,
     .completionZ = 13,
+    .exitDialogTakesMenu = true,
 };
 
 // Every visit decorates the room anew.

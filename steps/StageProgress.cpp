@@ -7,9 +7,9 @@ void StageProgress::setBurst(engine::ParticleSystem* explosion) {
   explosion_ = explosion;
 }
 
-void StageProgress::cue() const {
+void StageProgress::cue(bool withPopup) const {
   Music sound;
-  sound.playEffect("sounds/apply-on-completion-popup.mp3", false);
+  if (withPopup) sound.playEffect("sounds/apply-on-completion-popup.mp3", false);
   sound.playEffect("sounds/completion.mp3", false);
   if (engine::ParticleSystem* explosion = explosion_.get()) explosion->resetSystem();
 }

@@ -12,7 +12,8 @@ class ParticleSystem;
 class StageProgress {
  public:
   void setBurst(engine::ParticleSystem* explosion);
-  void cue() const;
+  // The popup sound may be left out where only the chime is wanted.
+  void cue(bool withPopup = true) const;
   void finish(ToolSlot& nextTool, float pulseTime = ToolSlot::kPulseTime) const;
 
  private:

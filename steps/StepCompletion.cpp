@@ -47,19 +47,20 @@ void StepCompletion::addBursts(engine::Node* layer, int z) {
 
 void StepCompletion::run(const char* bookAnimation, const char* closingLine, Coins* coins,
                          engine::MenuItemImage* nextButton, const StageProgress& stages,
-                         double starsSeconds) {
+                         double starsSeconds, CompletionSounds sounds) {
   stages.cue();
-  openBook(bookAnimation);
-  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds);
+  openBook(bookAnimation, sounds.bookCheer);
+  showLevelUp(closingLine, coins, nextButton, stages, starsSeconds, sounds.popupAtClose);
 }
 
-void StepCompletion::openBook(const char* bookAnimation) {
+void StepCompletion::openBook(const char* bookAnimation, const char* cheer) {
   if (!completionBook) return;
   engine::WeakHandle<engine::Timeline> timeline = completionBookTimeline;
   completionBook->runAction(engine::SequenceBuilder()
                                 .then(engine::ScaleTo::create(0.4, kOpenBookScale))
-                                .call([timeline, bookAnimation] {
+                                .call([timeline, bookAnimation, cheer] {
                                   Music().playEffect("sounds/completionBook.mp3", true);
+                                  if (cheer) Music().playEffect(cheer, false);
                                   if (engine::Timeline* book = timeline.get())
                                     book->play(bookAnimation, false);
                                 })
@@ -71,7 +72,7 @@ void StepCompletion::openBook(const char* bookAnimation) {
 
 void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
                                  engine::MenuItemImage* nextButton, const StageProgress& stages,
-                                 double starsSeconds) {
+                                 double starsSeconds, bool popupAtClose) {
   if (!levelUpPopup) return;
   engine::WeakHandle<engine::Timeline> timeline = levelUpTimeline;
   engine::WeakHandle<Coins> basket = coins;
@@ -85,12 +86,12 @@ void StepCompletion::showLevelUp(const char* closingLine, Coins* coins,
             if (engine::Timeline* stars = timeline.get()) stars->play("starAnimation", false);
           })
           .wait(starsSeconds)
-          .call([basket, next, stages, closingLine] {
+          .call([basket, next, stages, closingLine, popupAtClose] {
             if (Coins* counter = basket.get()) counter->updateCoins(kCoins);
             if (engine::MenuItemImage* button = next.get())
               Animations::shakeNodeEase(button, 10, 0, 0.5);
             Music().playEffect(closingLine, false);
-            stages.cue();
+            stages.cue(popupAtClose);
           })
           .then(engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.3, 0)))
           .build());

@@ -11,6 +11,13 @@ class ParticleSystem;
 class Timeline;
 }  // namespace engine
 
+// Where a step's reward sounds otherwise than most.
+struct CompletionSounds {
+  // Heard with the book's animation as well as at the level-up.
+  const char* bookCheer = nullptr;
+  bool popupAtClose = true;
+};
+
 // The reward at the end of a step: the completion book opens and closes, then the level-up
 // popup shows its stars, a coin flies into the basket (10 coins, once) and the next button
 // starts to wiggle. Also the bursts that every stage end and touch share.
@@ -30,7 +37,7 @@ class StepCompletion {
   // with the stage cue.
   void run(const char* bookAnimation, const char* closingLine, Coins* coins,
            engine::MenuItemImage* nextButton, const StageProgress& stages,
-           double starsSeconds = kStarsSeconds);
+           double starsSeconds = kStarsSeconds, CompletionSounds sounds = {});
 
   engine::Node* completionBook = nullptr;
   engine::Timeline* completionBookTimeline = nullptr;
@@ -40,7 +47,7 @@ class StepCompletion {
   engine::ParticleSystem* touchSparkle = nullptr;
 
  private:
-  void openBook(const char* bookAnimation);
+  void openBook(const char* bookAnimation, const char* cheer);
   void showLevelUp(const char* closingLine, Coins* coins, engine::MenuItemImage* nextButton,
-                   const StageProgress& stages, double starsSeconds);
+                   const StageProgress& stages, double starsSeconds, bool popupAtClose);
 };

@@ -6,6 +6,7 @@
 #include "app/TopMask.h"
 #include "app/exitMenu.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -47,17 +48,17 @@ bool StepScene::init() {
   }
   addProps();
   addToolSlots();
-  hintHand = makeHintHand(description_.hintHand);
+  hintHand = makeHintHand(description_.hintHand, description_.hintHandZ);
   cook.breathe();
   if (!toolSlots.empty()) {
     toolSlots.front().mayBePicked = true;
-    toolSlots.front().pulse();
+    toolSlots.front().pulse(description_.firstToolPulse);
   }
   toolsPlaced();
   touchRouting.setSparkle(completion.touchSparkle);
   setSwallowsTouches(true);
   setTouchEnabled(true);
-  exitMenu::addTo(this, description_.exitDialogHoldsToolbar ? toolbar.toolbarMenu : nullptr);
+  exitMenu::addTo(this, description_.exitDialogTakesMenu ? toolbar.toolbarMenu : nullptr);
   TopMask::addTo(this);
   return true;
 }
@@ -92,11 +93,11 @@ void StepScene::addToolSlots() {
   }
 }
 
-engine::Sprite* StepScene::makeHintHand(engine::Vec2 position) {
+engine::Sprite* StepScene::makeHintHand(engine::Vec2 position, int z) {
   engine::Sprite* hand = engine::Sprite::create("scenes/hand.png");
   hand->setPosition(position);
   hand->setVisible(false);
-  addChild(hand, kHandZ);
+  addChild(hand, z);
   shakeNode(hand, 0, 2, 0.3f);
   return hand;
 }
@@ -147,8 +148,8 @@ void StepScene::leftMenuListButtonTapped(engine::MenuItem* sender) {
 }
 
 void StepScene::pickTool(ToolSlot& tool, const char* voice, engine::Sprite* hand) {
-  playEffect("sounds/sel_2.mp3", false);
-  playEffect(voice, false);
+  playEffect(description_.pickSound, false);
+  if (voice) playEffect(voice, false);
   tool.stopPulse();
   if (hand) hand->setVisible(true);
   tool.held = true;
@@ -163,5 +164,6 @@ void StepScene::returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z) {
 
 void StepScene::stepCompletion() {
   completion.run(description_.bookAnimation, description_.closingLine, coinsLayer,
-                 toolbar.nextButton, stageProgress);
+                 toolbar.nextButton, stageProgress, StepCompletion::kStarsSeconds,
+                 description_.completionSounds);
 }

@@ -77,8 +77,8 @@ class StepScene : public loadAd {
     (void)choice;
   }
 
-  engine::Sprite* makeHintHand(engine::Vec2 position);
-  // The tool is held: its voice plays, it stops pulsing and the hand shows where it goes.
+  engine::Sprite* makeHintHand(engine::Vec2 position, int z = kHandZ);
+  // The tool is held: its voice (if any) plays, it stops pulsing and the hand shows where it goes.
   void pickTool(ToolSlot& tool, const char* voice, engine::Sprite* hand);
   // A tool let go short of its target: a fresh one pulses in its slot again.
   void returnToolToSlot(ToolSlot& tool, engine::Sprite* hand, int z = kToolZ);

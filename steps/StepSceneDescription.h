@@ -4,6 +4,7 @@
 
 #include "engine/base/Vec2.h"
 #include "steps/CookFigure.h"
+#include "steps/StepCompletion.h"
 
 // What one step scene puts into the shared frame: its row of the step table. The frame reads
 // nothing else about a scene; whatever a step adds beyond this is in its own class.
@@ -33,6 +34,10 @@ struct StepSceneDescription {
   engine::Vec2 soundButtons;
   const char* nextScene;
   engine::Vec2 hintHand;
+  int hintHandZ = 6;
+  // Picking a tool, before its voice.
+  const char* pickSound = "sounds/sel_2.mp3";
+  float firstToolPulse = 0.15f;
   // The layer the cook stands on (0 or 1 under the scene).
   int cookZ = 0;
   bool showsCook = true;
@@ -40,13 +45,14 @@ struct StepSceneDescription {
   float cookScale = CookFigure::kScale;
   // The cap and apron chosen in the first step; the party leaves them in the kitchen.
   bool dressesCook = true;
+  int toolbarZ = 4;
+  bool paysCoins = true;
   int coinsZ = 3;
   engine::Vec2 basket{52, 940};
-  int toolbarZ = 4;
-  // The exit dialog holds the toolbar disabled while it is open.
-  bool exitDialogHoldsToolbar = false;
-  bool paysCoins = true;
   // False: the step has no reward, so no book and no level-up popup are made.
   bool completes = true;
   int completionZ = 5;
+  CompletionSounds completionSounds;
+  // The exit dialog keeps the toolbar from reacting while it is open.
+  bool exitDialogTakesMenu = false;
 };

@@ -3,7 +3,7 @@
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | script-folder |
-#        shot-outside | trace-full | party
+#        shot-outside | trace-full | cake-steps | party
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -159,6 +159,34 @@ getting-ready)
     --data-dir data >again-out.txt 2>again-err.txt || fail "second entry exit status $?"
   expect_line again-out.txt '"kCap":0'
   expect_line again-out.txt '"kUpper":0'
+  ;;
+cake-steps)
+  # The cake dressed, then packed and tied: every choice stored as made, the packing's reward
+  # once for the first ribbon and ten coins more; a restart sets the cake back to its first
+  # stand and creams but keeps the candle.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeDeco \
+    --script "$scenarios/cake-steps.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
+  expect_in_order t.jsonl '"kind":"store","key":"Ktray","value":4' \
+    '"kind":"store","key":"KLowerCakeLayer","value":5' \
+    '"kind":"store","key":"KUpperCakeLayer","value":2' '"kind":"store","key":"KCandle","value":6' \
+    "$(sound sounds/cakeDeco/at-last.mp3)" '"kind":"scene","name":"GamePlayScenePacking"' \
+    "$(sound sounds/packing/0.mp3)" "$(sound sounds/completionBook.mp3)" \
+    "$(sound sounds/congratulation2.mp3)" "$(sound coins/sounds/coins.mp3)" \
+    "$(sound sounds/lastPopups/5.mp3)"
+  [ "$(grep -cF "$(sound sounds/lastPopups/5.mp3)" t.jsonl)" -eq 1 ] || fail "not one reward"
+  for setting in '"totalCoins":30' '"Ktray":4' '"KLowerCakeLayer":5' '"KUpperCakeLayer":2' \
+    '"KCandle":6'; do
+    expect_line out.txt "$setting"
+  done
+  [ -s data/cake-deco-dressed.png ] && [ -s data/packing-closed.png ] || fail "a shot is missing"
+  printf 'wait 1\nstore\nquit\n' >restart.txt
+  "$game" --headless --promo-base none --script restart.txt --data-dir data >restart-out.txt \
+    2>restart-err.txt || fail "restart exit status $?"
+  for setting in '"Ktray":1' '"KLowerCakeLayer":1' '"KUpperCakeLayer":1' '"KCandle":6'; do
+    expect_line restart-out.txt "$setting"
+  done
   ;;
 party)
   # The party room to the saved photo: the room's keys, the box opened, the five bites, the

@@ -11,6 +11,7 @@ shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-n
   map-stop-touched)
 step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
   getting-ready-level-up)
+cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
 party_shots=(party-room party-table-laid party-eating party-photo)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,6 +30,15 @@ if [ -z "$menu" ] || [ -z "$image" ] || [ "$image" -gt "$menu" ]; then
   exit 1
 fi
 
+# The cake steps in a store of their own, so that no banner height from the runs before
+# squeezes the scene away from the script's points.
+SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeDeco \
+  --script "$here/cake-steps.txt" --data-dir "$work/cake" \
+  --trace "$work/cake-trace.jsonl" >"$work/cake-out.txt" 2>"$work/cake-err.txt" ||
+  { echo "the cake run failed ($?):" >&2; cat "$work/cake-err.txt" >&2; exit 1; }
+for shot in "${cake_shots[@]}"; do cp "$work/cake/$shot.png" "$work/data/$shot.png"; done
+
 # The steps on their own, with nothing fetched.
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
@@ -36,19 +46,17 @@ SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:
   --trace "$work/steps-trace.jsonl" >"$work/steps-out.txt" 2>"$work/steps-err.txt" ||
   { echo "the step run failed ($?):" >&2; cat "$work/steps-err.txt" >&2; exit 1; }
 
-# The party from its room, with nothing fetched and no banner kept from the runs before.
+# The party from its room, in a store of its own as well.
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneRoomDeco \
-  --script "$here/review-party.txt" --data-dir "$work/party-data" \
+  --script "$here/review-party.txt" --data-dir "$work/party" \
   --trace "$work/party-trace.jsonl" >"$work/party-out.txt" 2>"$work/party-err.txt" ||
   { echo "the party run failed ($?):" >&2; cat "$work/party-err.txt" >&2; exit 1; }
-for shot in "${party_shots[@]}"; do
-  [ -s "$work/party-data/$shot.png" ] && mv "$work/party-data/$shot.png" "$work/data/"
-done
+for shot in "${party_shots[@]}"; do cp "$work/party/$shot.png" "$work/data/$shot.png"; done
 
 mkdir -p "$out"
-for shot in "${shots[@]}" "${step_shots[@]}" "${party_shots[@]}"; do
+for shot in "${shots[@]}" "${step_shots[@]}" "${cake_shots[@]}" "${party_shots[@]}"; do
   [ -s "$work/data/$shot.png" ] || { echo "no $shot.png was taken" >&2; exit 1; }
   cp "$work/data/$shot.png" "$out/$shot.png"
 done
-echo "review screens written to $out: ${shots[*]} ${step_shots[*]} ${party_shots[*]}"
+echo "review screens written to $out: ${shots[*]} ${step_shots[*]} ${cake_shots[*]} ${party_shots[*]}"

@@ -13,8 +13,7 @@ namespace {
 
 using Part = PartyCake::Part;
 
-constexpr double kLanding =
-    GamePlaySceneCakeDeco::kFlightSeconds + GamePlaySceneCakeDeco::kRestSeconds;
+constexpr double kLanding = ChoicePreview::kLandingSeconds;
 
 class GamePlaySceneCakeDecoTest : public StepSceneHarness {
  protected:
@@ -40,10 +39,7 @@ class GamePlaySceneCakeDecoTest : public StepSceneHarness {
                             &StoredKeys::kUpperCakeLayer, &StoredKeys::kCandle};
     return keys[static_cast<size_t>(part)]->read();
   }
-  bool parked(Part part) const {
-    engine::Sprite* flying = deco->preview(part);
-    return flying->position() == GamePlaySceneCakeDeco::kPreviewParked && flying->scale() == 0;
-  }
+  bool parked(Part part) const { return deco->preview(part).isParked(); }
 
   GamePlaySceneCakeDeco* deco = nullptr;
 };
@@ -68,12 +64,12 @@ TEST_F(GamePlaySceneCakeDecoTest, EachListsChoiceIsStoredAtOnceFliesInAndDresses
     EXPECT_EQ(scene->board.itemBoard, nullptr);
     EXPECT_EQ(stored(c.part), c.choice);
     EXPECT_EQ(audio.playedFiles().back(), "sounds/cakeDeco/applying-every-thing.mp3");
-    engine::Sprite* flying = deco->preview(c.part);
+    engine::Sprite* flying = deco->preview(c.part).sprite();
     EXPECT_TRUE(shows(flying, PartyCake::pictureOf(c.part, c.choice)));
-    stepSeconds(GamePlaySceneCakeDeco::kFlightSeconds);
+    stepSeconds(ChoicePreview::kFlightSeconds);
     EXPECT_EQ(flying->position(), GamePlaySceneCakeDeco::kPreviewLanding);
     EXPECT_EQ(flying->scale(), 1);
-    stepSeconds(kLanding - GamePlaySceneCakeDeco::kFlightSeconds - kFrame);
+    stepSeconds(kLanding - ChoicePreview::kFlightSeconds - kFrame);
     EXPECT_TRUE(cakeShows(c.part, 1));
     EXPECT_EQ(audio.playCount("sounds/completion.mp3"), cues);
     stepFrames(1);

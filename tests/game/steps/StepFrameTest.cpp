@@ -14,6 +14,7 @@
 #include "scenes/GamePlaySceneSelection.h"
 #include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlayScenePacking.h"
 #include "steps/GamePlaySceneRoomDeco.h"
 #include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
@@ -33,6 +34,7 @@ void PrintTo(const StepCase& step, std::ostream* out) {
 const StepCase kSteps[] = {
     {GamePlaySceneClean::kClassName, {200, 200}},
     {GamePlaySceneCakeDeco::kClassName, {}},
+    {GamePlayScenePacking::kClassName, {200, 500}},
     {GamePlaySceneRoomDeco::kClassName, {200, 200}},
 };
 
