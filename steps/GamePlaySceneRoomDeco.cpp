@@ -1,10 +1,6 @@
 #include "steps/GamePlaySceneRoomDeco.h"
 
 #include "app/StoppedParticle.h"
-#include "engine/actions/Actions.h"
-#include "engine/actions/SequenceBuilder.h"
-#include "engine/actions/Spawn.h"
-#include "engine/assets/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
@@ -85,31 +81,16 @@ void GamePlaySceneRoomDeco::addProps() {
 }
 
 void GamePlaySceneRoomDeco::addPreviews() {
-  for (int kind = 1; kind <= PartyRoom::kKinds; ++kind) {
-    engine::Sprite* flying = engine::Sprite::create(PartyRoom::decorationImage(kind, 1));
-    flying->setPosition(kPreviewStart);
-    flying->setScale(0);
-    addChild(flying, kPreviews[kind - 1].z);
-    previews[kind - 1] = flying;
-  }
+  for (int kind = 1; kind <= PartyRoom::kKinds; ++kind)
+    previews[kind - 1].addTo(this, PartyRoom::decorationImage(kind, 1), kPreviews[kind - 1].z);
 }
 
 void GamePlaySceneRoomDeco::applyChoice(int kind, int choice) {
   if (kind < 1 || kind > PartyRoom::kKinds) return;
   playEffect("sounds/roomDeco/applying-every-thing.mp3", false);
   PartyRoom::storedKey(kind).write(choice);
-  engine::Sprite* flying = preview(kind);
-  changeTexture(flying, PartyRoom::decorationImage(kind, choice));
-  const engine::Vec2 target = kPreviews[kind - 1].target;
-  runAction(engine::SequenceBuilder()
-                .run(flying,
-                     [target] {
-                       return engine::Spawn::create({engine::MoveTo::create(kFlightSeconds, target),
-                                                     engine::ScaleTo::create(kFlightSeconds, 1)});
-                     })
-                .wait(kApplySeconds)
-                .call([this, kind, choice] { putOn(kind, choice); })
-                .build());
+  previews[kind - 1].fly(PartyRoom::decorationImage(kind, choice), kPreviews[kind - 1].target,
+                         [this, kind, choice] { putOn(kind, choice); });
   if (kind == PartyRoom::kFlag && completionPending) {
     playEffect("sounds/roomDeco/at-last.mp3", false);
     completionPending = false;
@@ -119,10 +100,6 @@ void GamePlaySceneRoomDeco::applyChoice(int kind, int choice) {
 
 void GamePlaySceneRoomDeco::putOn(int kind, int choice) {
   room.decorate(kind, choice);
-  engine::Sprite* flying = preview(kind);
-  flying->stopAllActions();
-  flying->setPosition(kPreviewStart);
-  flying->setScale(0);
   playEffect("sounds/apply-on-completion-popup.mp3", false);
   playEffect("sounds/completion.mp3", false);
   if (dressBurst) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/LayerFactory.h"
+#include "steps/ChoicePreview.h"
 #include "steps/PartyCake.h"
 #include "steps/PartyRoom.h"
 #include "steps/StepScene.h"
@@ -21,21 +22,17 @@ class GamePlaySceneRoomDeco : public StepScene {
  public:
   static constexpr const char* kClassName = StepSceneNames::kRoomDeco;
   static const StepSceneDescription kDescription;
-  static constexpr engine::Vec2 kPreviewStart{640, 480};
-  static constexpr double kFlightSeconds = 0.5;
-  // From the tap on an item to the choice standing in the room.
-  static constexpr double kApplySeconds = 1.0;
 
   static GamePlaySceneRoomDeco* create() { return LayerFactory<GamePlaySceneRoomDeco>::create(); }
   static engine::Scene* createScene() { return LayerFactory<GamePlaySceneRoomDeco>::createScene(); }
 
   // The preview of the list kind (1..4).
-  engine::Sprite* preview(int kind) const { return previews[kind - 1]; }
+  engine::Sprite* preview(int kind) const { return previews[kind - 1].sprite(); }
 
   PartyRoom room;
   PartyCake cake;
   // Wall, table, balloons and garland, in the order of the list tags.
-  std::array<engine::Sprite*, PartyRoom::kKinds> previews{};
+  std::array<ChoicePreview, PartyRoom::kKinds> previews;
   engine::ParticleSystem* dressBurst = nullptr;
   bool completionPending = true;
 

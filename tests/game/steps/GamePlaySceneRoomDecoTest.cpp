@@ -60,7 +60,7 @@ TEST_F(GamePlaySceneRoomDecoTest, EveryVisitStartsWithTheRoomKeysAtZeroInTheFirs
   for (const RoomCase& room : kKinds) {
     EXPECT_EQ(room.key->read(), 0) << room.key->name;
     EXPECT_EQ(step->room.decoration(room.kind)->position(), room.roomPosition) << room.key->name;
-    EXPECT_EQ(step->preview(room.kind)->position(), GamePlaySceneRoomDeco::kPreviewStart);
+    EXPECT_EQ(step->preview(room.kind)->position(), ChoicePreview::kParked);
     EXPECT_EQ(step->preview(room.kind)->scale(), 0.0f);
   }
   EXPECT_TRUE(shows(step->room.roomWall, "roomDeco/bg/1.png"));
@@ -91,8 +91,7 @@ TEST_F(GamePlaySceneRoomDecoTest, EachChoiceFliesInAsAPreviewThenStandsInTheRoom
     EXPECT_EQ(room.key->read(), 3) << image;
     EXPECT_EQ(audio.playCount("sounds/roomDeco/applying-every-thing.mp3"), whooshes + 1);
     EXPECT_TRUE(shows(preview, image)) << image;
-    // The scene's script starts the flight on its first frame, so it lands a frame later.
-    stepSeconds(GamePlaySceneRoomDeco::kFlightSeconds + kFrame);
+    stepSeconds(ChoicePreview::kFlightSeconds);
     EXPECT_EQ(preview->position(), room.previewTarget) << image;
     EXPECT_EQ(preview->scale(), 1.0f) << image;
     EXPECT_FALSE(shows(inRoom, image)) << image;
@@ -100,7 +99,7 @@ TEST_F(GamePlaySceneRoomDecoTest, EachChoiceFliesInAsAPreviewThenStandsInTheRoom
     EXPECT_FALSE(shows(inRoom, image)) << image;
     stepSeconds(0.1);
     EXPECT_TRUE(shows(inRoom, image)) << image;
-    EXPECT_EQ(preview->position(), GamePlaySceneRoomDeco::kPreviewStart) << image;
+    EXPECT_EQ(preview->position(), ChoicePreview::kParked) << image;
     EXPECT_EQ(preview->scale(), 0.0f) << image;
     ASSERT_NE(step->dressBurst, nullptr);
     EXPECT_EQ(step->dressBurst->position(), room.roomPosition) << image;
@@ -113,7 +112,7 @@ TEST_F(GamePlaySceneRoomDecoTest, OnlyTheFirstGarlandCompletesAndLaterChoicesRep
   const int coins = coinTotal();
   for (int kind : {PartyRoom::kWall, PartyRoom::kTable, PartyRoom::kBalloons}) {
     choose(kind, 0);
-    stepSeconds(GamePlaySceneRoomDeco::kApplySeconds);
+    stepSeconds(ChoicePreview::kLandingSeconds);
   }
   runCompletion();
   EXPECT_EQ(coinTotal(), coins);
