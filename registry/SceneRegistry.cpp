@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/GamePlaySceneShop.h"
+#include "scenes/GamePlaySceneSnapShot.h"
 #include "scenes/MainMenu.h"
 #include "scenes/Policy.h"
 #include "scenes/Splash.h"
@@ -13,8 +14,10 @@
 #include "steps/GamePlaySceneCakeDeco.h"
 #include "steps/GamePlaySceneCakeMix.h"
 #include "steps/GamePlaySceneClean.h"
+#include "steps/GamePlaySceneEat.h"
 #include "steps/GamePlaySceneMixing.h"
 #include "steps/GamePlayScenePacking.h"
+#include "steps/GamePlaySceneRoomDeco.h"
 #include "steps/GamePlaySceneStrawberry.h"
 
 namespace {
@@ -45,6 +48,9 @@ constexpr Entry kScenes[] = {
     entry<GamePlaySceneCakeDeco>(),
     entry<GamePlaySceneBananaPineApple>(),
     entry<GamePlayScenePacking>(),
+    entry<GamePlaySceneRoomDeco>(),
+    entry<GamePlaySceneEat>(),
+    entry<GamePlaySceneSnapShot>(),
 };
 
 }  // namespace

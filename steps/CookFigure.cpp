@@ -25,12 +25,12 @@ engine::Sprite* slotSprite(engine::Node* rig, int tag) {
 
 }  // namespace
 
-void CookFigure::addTo(engine::Node* layer, int z) {
+void CookFigure::addTo(engine::Node* layer, int z, engine::Vec2 position, float scale) {
   cookFigure = engine::SceneFileLoader::createNode(kFile);
   if (!cookFigure) return;
   cookTimeline = engine::SceneFileLoader::createTimeline(kFile);
-  cookFigure->setPosition(kPosition);
-  cookFigure->setScale(kScale);
+  cookFigure->setPosition(position);
+  cookFigure->setScale(scale);
   layer->addChild(cookFigure, z);
   if (cookTimeline) {
     cookFigure->runAction(cookTimeline);

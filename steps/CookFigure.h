@@ -19,7 +19,7 @@ class CookFigure {
   static constexpr float kScale = 0.29f;
 
   // Loads the rig onto the layer at z, looping "mainMenu", and finds its eye and slots.
-  void addTo(engine::Node* layer, int z);
+  void addTo(engine::Node* layer, int z, engine::Vec2 position = kPosition, float scale = kScale);
   // The stored "kCap" and "kUpper", where something was chosen.
   void dressFromStoredChoices();
   void wearCap(int choice);

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr float kCoinsScale = 0.85f;
-constexpr int kExitDialogZ = 30;
-constexpr float kExitDialogGlobalZ = 10;
 
 }  // namespace
 
@@ -46,8 +44,8 @@ bool StepScene::init() {
   addBackPart();
   addBackdrop();
   if (description_.showsCook) {
-    cook.addTo(this, description_.cookZ);
-    cook.dressFromStoredChoices();
+    cook.addTo(this, description_.cookZ, description_.cookPosition, description_.cookScale);
+    if (description_.dressesCook) cook.dressFromStoredChoices();
     touchRouting.addEyes(&cook.eyeLens);
   }
   addProps();
@@ -58,14 +56,11 @@ bool StepScene::init() {
     toolSlots.front().mayBePicked = true;
     toolSlots.front().pulse(description_.firstToolPulse);
   }
+  toolsPlaced();
   touchRouting.setSparkle(completion.touchSparkle);
   setSwallowsTouches(true);
   setTouchEnabled(true);
-  engine::Menu* heldMenu = description_.exitDialogTakesMenu ? toolbar.toolbarMenu : nullptr;
-  if (exitMenu* exit = exitMenu::createExitMenu(heldMenu, this)) {
-    exit->setGlobalZOrder(kExitDialogGlobalZ);
-    addChild(exit, kExitDialogZ);
-  }
+  exitMenu::addTo(this, description_.exitDialogTakesMenu ? toolbar.toolbarMenu : nullptr);
   TopMask::addTo(this);
   return true;
 }

@@ -37,7 +37,7 @@ class StepScene : public loadAd {
   void onTouchCancelled(engine::Touch& touch) override;
 
   // Home and next (HomeAndNext).
-  void eventHandler(engine::MenuItem* sender);
+  virtual void eventHandler(engine::MenuItem* sender);
   void menuSoundCallback(engine::MenuItem* sender);
   void loadLeftScrollView(engine::MenuItem* sender);
   void leftMenuListButtonTapped(engine::MenuItem* sender);
@@ -66,6 +66,8 @@ class StepScene : public loadAd {
   virtual void addBackdrop() {}
   // Props and tool states after the cook.
   virtual void addProps() {}
+  // Once the tools stand in their slots, the first pulsing, and the hint hand is made.
+  virtual void toolsPlaced() {}
   // The scene's tools, after the frame's eyes and sparkle.
   virtual void touchDown(engine::Vec2 point) { (void)point; }
   virtual void touchMove(engine::Vec2 point) { (void)point; }

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/base/Vec2.h"
+#include "steps/CookFigure.h"
 
 // Where a step's reward sounds otherwise than most.
 struct CompletionSounds {
@@ -61,6 +62,11 @@ struct StepSceneDescription {
   // The layer the cook stands on (0 or 1 under the scene).
   int cookZ = 0;
   bool showsCook = true;
+  engine::Vec2 cookPosition = CookFigure::kPosition;
+  float cookScale = CookFigure::kScale;
+  // The cap and apron chosen in the first step; the party leaves them in the kitchen.
+  bool dressesCook = true;
+  int toolbarZ = 4;
   bool paysCoins = true;
   int coinsZ = 3;
   engine::Vec2 basket{52, 940};

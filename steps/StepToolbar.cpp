@@ -17,7 +17,7 @@ engine::MenuItemImage* button(const char* image, engine::Vec2 position,
 }  // namespace
 
 void StepToolbar::addTo(engine::Node* layer, const StepSceneDescription& description,
-                        const Callback& leave, const Callback& open, int z) {
+                        const Callback& leave, const Callback& open) {
   homeButton = button("home.png", kHome, leave);
   nextButton = button("next.png", kNext, leave);
   toolbarMenu = engine::Menu::create({homeButton, nextButton});
@@ -29,7 +29,7 @@ void StepToolbar::addTo(engine::Node* layer, const StepSceneDescription& descrip
   }
   soundButton.addTo(toolbarMenu, description.soundButtons);
   toolbarMenu->setPosition(0, 0);
-  layer->addChild(toolbarMenu, z);
+  layer->addChild(toolbarMenu, description.toolbarZ);
 }
 
 engine::MenuItemImage* StepToolbar::listButton(int tag) const {

@@ -20,11 +20,11 @@ class StepToolbar {
   using Callback = std::function<void(engine::MenuItem*)>;
   static constexpr engine::Vec2 kHome{80, 60};
   static constexpr engine::Vec2 kNext{560, 60};
-  static constexpr int kZ = 4;
 
-  // Home and next call leave, the list buttons open; the menu stands at (0, 0) at z.
+  // Home and next call leave, the list buttons open; the menu stands at (0, 0) at the
+  // description's toolbar z.
   void addTo(engine::Node* layer, const StepSceneDescription& description, const Callback& leave,
-             const Callback& open, int z = kZ);
+             const Callback& open);
   // The list button of the tag, or null.
   engine::MenuItemImage* listButton(int tag) const;
   // Squashes the next button once it has been tapped.

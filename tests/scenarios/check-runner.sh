@@ -3,8 +3,8 @@
 # Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
-#        chocolate | baking | cake-steps | strawberry-cream | fruit-topping | script-folder |
-#        shot-outside | trace-full
+#        chocolate | baking | cake-steps | strawberry-cream | fruit-topping | party |
+#        script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -170,7 +170,6 @@ cake-steps)
   "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeDeco \
     --script "$scenarios/cake-steps.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
     fail "exit status $?"
-  sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
   expect_in_order t.jsonl '"kind":"store","key":"Ktray","value":4' \
     '"kind":"store","key":"KLowerCakeLayer","value":5' \
     '"kind":"store","key":"KUpperCakeLayer","value":2' '"kind":"store","key":"KCandle","value":6' \
@@ -297,6 +296,31 @@ fruit-topping)
   expect_count t.jsonl "$chop" 6
   expect_count t.jsonl "$(sound sounds/congratulation2.mp3)" 1
   expect_line out.txt '"totalCoins":30'
+  ;;
+party)
+  # The party room to the saved photo: the room's keys, the box opened, the five bites, the
+  # party's photo opened in the photo scene and save tapped twice saving it once.
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneRoomDeco \
+    --script "$scenarios/party.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  for key in '"KBg":3' '"KTable":2' '"KBalloon":1' '"KFlag":5'; do expect_line out.txt "$key"; done
+  expect_in_order t.jsonl "$(sound sounds/roomDeco/at-last.mp3)" \
+    '"kind":"scene","name":"GamePlaySceneEat"' "$(sound sounds/packing/2.mp3)" \
+    "$(sound 'sounds/eat/side-orders/speaking/side-orders (1).mp3')" \
+    "$(sound 'sounds/eat/side-orders/speaking/side-orders (2).mp3')" \
+    "$(sound 'sounds/eat/side-orders/speaking/side-orders (3).mp3')" \
+    "$(sound 'sounds/eat/side-orders/speaking/side-orders (1).mp3')" \
+    "$(sound 'sounds/eat/side-orders/speaking/side-orders (2).mp3')" \
+    "$(sound sounds/eat/side-orders/at-last.mp3)" "$(sound sounds/camera.mp3)" \
+    '"kind":"scene","name":"GamePlaySceneSnapShot"' '"calling_method_name\":\"savePhoto'
+  saves=$(grep -c 'savePhoto' t.jsonl)
+  [ "$saves" -eq 1 ] || fail "$saves savePhoto messages, not one"
+  pictures=$(find data/Pictures -name '*.png' 2>/dev/null | wc -l)
+  [ "$pictures" -eq 1 ] || fail "$pictures pictures saved, not one"
+  cmp -s data/Pictures/GalleryImageName-1.png data/GalleryImageName.png ||
+    fail "the saved picture is not the capture"
+  [ "$(head -c 8 data/GalleryImageName.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+    fail "the capture is no PNG"
   ;;
 script-folder)
   "$game" --headless --script "$work" --data-dir data >out.txt 2>err.txt

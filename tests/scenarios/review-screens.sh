@@ -17,6 +17,7 @@ step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-
   strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
   fruit-topping-book fruit-topping-level-up)
 cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
+party_shots=(party-room party-table-laid party-eating party-photo)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -60,9 +61,17 @@ step_run GamePlaySceneBake baking
 step_run GamePlaySceneStrawberry strawberry-cream
 step_run GamePlaySceneBananaPineApple fruit-topping
 
+# The party from its room, in a store of its own as well.
+SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneRoomDeco \
+  --script "$here/review-party.txt" --data-dir "$work/party" \
+  --trace "$work/party-trace.jsonl" >"$work/party-out.txt" 2>"$work/party-err.txt" ||
+  { echo "the party run failed ($?):" >&2; cat "$work/party-err.txt" >&2; exit 1; }
+for shot in "${party_shots[@]}"; do cp "$work/party/$shot.png" "$work/data/$shot.png"; done
+
 mkdir -p "$out"
-for shot in "${shots[@]}" "${step_shots[@]}" "${cake_shots[@]}"; do
+for shot in "${shots[@]}" "${step_shots[@]}" "${cake_shots[@]}" "${party_shots[@]}"; do
   [ -s "$work/data/$shot.png" ] || { echo "no $shot.png was taken" >&2; exit 1; }
   cp "$work/data/$shot.png" "$out/$shot.png"
 done
-echo "review screens written to $out: ${shots[*]} ${step_shots[*]} ${cake_shots[*]}"
+echo "review screens written to $out: ${shots[*]} ${step_shots[*]} ${cake_shots[*]} ${party_shots[*]}"

@@ -19,6 +19,7 @@
 #include "steps/GamePlaySceneClean.h"
 #include "steps/GamePlaySceneMixing.h"
 #include "steps/GamePlayScenePacking.h"
+#include "steps/GamePlaySceneRoomDeco.h"
 #include "steps/GamePlaySceneStrawberry.h"
 #include "steps/HomeAndNext.h"
 #include "tests/game/steps/StepSceneHarness.h"
@@ -46,6 +47,7 @@ const StepCase kSteps[] = {
     {GamePlaySceneBananaPineApple::kClassName, {200, 600}},
     {GamePlaySceneCakeDeco::kClassName, {}},
     {GamePlayScenePacking::kClassName, {200, 500}},
+    {GamePlaySceneRoomDeco::kClassName, {200, 200}},
 };
 
 class StepFrameTest : public StepSceneHarness, public ::testing::WithParamInterface<StepCase> {
@@ -86,7 +88,7 @@ TEST_P(StepFrameTest, EveryPieceOfTheFrameIsFoundAndInItsPlace) {
   EXPECT_EQ(scene->toolbar.homeButton->position(), engine::Vec2(80, 60));
   EXPECT_EQ(scene->toolbar.nextButton->position(), engine::Vec2(560, 60));
   EXPECT_EQ(scene->toolbar.soundButton.soundOnButton()->position(), row().soundButtons);
-  EXPECT_EQ(scene->toolbar.toolbarMenu->localZOrder(), 4);
+  EXPECT_EQ(scene->toolbar.toolbarMenu->localZOrder(), row().toolbarZ);
   ASSERT_EQ(scene->toolSlots.size(), row().toolSlots.size());
   for (size_t i = 0; i < scene->toolSlots.size(); ++i) {
     EXPECT_EQ(scene->toolSlots[i].sprite()->position(), row().toolSlots[i]) << "tool " << i;
@@ -227,6 +229,7 @@ TEST_P(StepFrameTest, TheCookWearsTheStoredCapAndApron) {
   StoredKeys::kCap.write(3);
   StoredKeys::kUpper.write(4);
   open();
+  if (!row().dressesCook) GTEST_SKIP() << "the cook comes as he is";
   EXPECT_TRUE(shows(scene->cook.capSlot, "cleaning/caps/3.png"));
   EXPECT_TRUE(scene->cook.capSlot->isVisible());
   EXPECT_TRUE(shows(scene->cook.apronSlot, "cleaning/aprens/4.png"));
@@ -238,6 +241,7 @@ TEST_P(StepFrameTest, WithNoCapChosenTheCapSlotKeepsTheFiguresOwnPicture) {
   StoredKeys::kCap.write(0);
   StoredKeys::kUpper.write(2);
   open();
+  if (!row().dressesCook) GTEST_SKIP() << "the cook comes as he is";
   ASSERT_NE(scene->cook.capSlot, nullptr);
   for (int cap = 1; cap <= 6; ++cap)
     EXPECT_FALSE(shows(scene->cook.capSlot, "cleaning/caps/" + std::to_string(cap) + ".png"));
