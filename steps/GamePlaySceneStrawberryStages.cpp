@@ -113,16 +113,12 @@ void GamePlaySceneStrawberry::placeBerry() {
 }
 
 void GamePlaySceneStrawberry::layKnife() {
-  knifeTool().replaceBy("mixing/knife.png", kKnifeOnBoard, kKnifeZ);
-  knifeTool().sprite()->setAnchorPoint({0, 0.5f});
   stageProgress.cue();
-  knife.ready(knifeTool().sprite());
+  knife.layOnBoard(knifeTool(), kKnifeOnBoard, kKnifeZ);
 }
 
 void GamePlaySceneStrawberry::chop(int cut) {
-  if (cut == 1) playEffect("sounds/sel_2.mp3", false);
-  playEffect("sounds/strawberry/knife-sound.mp3", false);
-  KnifeCut::sprayFrom(knifeTool().sprite());
+  KnifeCut::chopFruit(cut, "sounds/strawberry/knife-sound.mp3", knifeTool().sprite());
 }
 
 // The knife waits at the next cut's place; after the last it is done.

@@ -1,10 +1,12 @@
 #include "steps/KnifeCut.h"
 
 #include "app/Animations.h"
+#include "app/Music.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "steps/ToolSlot.h"
 
 namespace {
 
@@ -50,4 +52,17 @@ void KnifeCut::sprayFrom(engine::Node* node) {
   const engine::Size size = node->contentSize();
   spray->setPosition(size.width * 0.5f, size.height);
   node->addChild(spray, -1);
+}
+
+void KnifeCut::layOnBoard(ToolSlot& tool, engine::Vec2 place, int z) {
+  tool.replaceBy("mixing/knife.png", place, z);
+  tool.sprite()->setAnchorPoint({0, 0.5f});
+  ready(tool.sprite());
+}
+
+void KnifeCut::chopFruit(int cut, const char* knifeSound, engine::Node* knife) {
+  Music sound;
+  if (cut == 1) sound.playEffect("sounds/sel_2.mp3", false);
+  sound.playEffect(knifeSound, false);
+  sprayFrom(knife);
 }

@@ -5,6 +5,8 @@
 
 #include "engine/base/Vec2.h"
 
+class ToolSlot;
+
 namespace engine {
 class Node;
 class Sprite;
@@ -34,8 +36,14 @@ class KnifeCut {
   void ready(engine::Sprite* knife);
   // A tap on the pulsing knife starts the next cut; true when it did.
   bool tap(engine::Vec2 point);
+  // The fruit steps' knife: the tool becomes the knife lying on the board, anchored at its
+  // handle's end, and waits for its first cut.
+  void layOnBoard(ToolSlot& tool, engine::Vec2 place, int z);
   // The spray of pieces a chop throws up from the middle of the node's top edge.
   static void sprayFrom(engine::Node* node);
+  // A fruit chop: the first cut clicks with its pick sound, every cut sounds the knife and
+  // throws up pieces.
+  static void chopFruit(int cut, const char* knifeSound, engine::Node* knife);
   // The cut the next tap makes (1 to 3), or 0 while none may be made.
   int cutReady() const { return mayCut_ ? cutsMade_ + 1 : 0; }
   int cutsMade() const { return cutsMade_; }
