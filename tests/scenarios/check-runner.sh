@@ -24,6 +24,13 @@ expect_in_order() {
 # The trace line of a sound played.
 sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
 expect_count() { [ "$(grep -cF -- "$2" "$1")" -eq "$3" ] || fail "$1 has $2 other than $3 times"; }
+# A step played by touches alone from its own script, unsqueezed so that the script's points
+# are the scene's; the trace in t.jsonl, the settings printed in out.txt.
+play_step() {
+  "$game" --headless --promo-base none --banner-height 0 --scene "$1" \
+    --script "$scenarios/$2.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+}
 
 case $check in
 start)
@@ -140,9 +147,7 @@ promotion-offline)
 getting-ready)
   # The first step played by touches alone: each stage's sounds in turn, the reward, the cap
   # and apron stored as chosen and ten coins more; entering again forgets cap and apron.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneClean \
-    --script "$scenarios/getting-ready.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneClean getting-ready
   expect_in_order t.jsonl "$(sound 'sounds/clean/speaking/fill the cap.mp3')" \
     "$(sound sounds/clean/gas-pump.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/clean/speaking/shower.mp3)" "$(sound sounds/clean/shower.mp3)" \
@@ -167,9 +172,7 @@ cake-steps)
   # The cake dressed, then packed and tied: every choice stored as made, the packing's reward
   # once for the first ribbon and ten coins more; a restart sets the cake back to its first
   # stand and creams but keeps the candle.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeDeco \
-    --script "$scenarios/cake-steps.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneCakeDeco cake-steps
   expect_in_order t.jsonl '"kind":"store","key":"Ktray","value":4' \
     '"kind":"store","key":"KLowerCakeLayer","value":5' \
     '"kind":"store","key":"KUpperCakeLayer","value":2' '"kind":"store","key":"KCandle","value":6' \
@@ -177,7 +180,7 @@ cake-steps)
     "$(sound sounds/packing/0.mp3)" "$(sound sounds/completionBook.mp3)" \
     "$(sound sounds/congratulation2.mp3)" "$(sound coins/sounds/coins.mp3)" \
     "$(sound sounds/lastPopups/5.mp3)"
-  [ "$(grep -cF "$(sound sounds/lastPopups/5.mp3)" t.jsonl)" -eq 1 ] || fail "not one reward"
+  expect_count t.jsonl "$(sound sounds/lastPopups/5.mp3)" 1
   for setting in '"totalCoins":30' '"Ktray":4' '"KLowerCakeLayer":5' '"KUpperCakeLayer":2' \
     '"KCandle":6'; do
     expect_line out.txt "$setting"
@@ -193,9 +196,7 @@ cake-steps)
 cake-batter)
   # The batter step by touches alone: the blender out of turn does nothing, then every tool's
   # sounds in the step's order, the reward once and ten coins more.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneCakeMix \
-    --script "$scenarios/cake-batter.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneCakeMix cake-batter
   expect_in_order t.jsonl "$(sound sounds/cakeMix/speaking/floor.mp3)" \
     "$(sound sounds/cakeMix/floor-pouring.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/cakeMix/speaking/suger.mp3)" "$(sound sounds/cakeMix/suger-pouring.mp3)" \
@@ -205,17 +206,14 @@ cake-batter)
     "$(sound sounds/cakeMix/water-drop.mp3)" "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" \
     "$(sound sounds/cakeMix/grander.mp3)" "$(sound sounds/completionBook.mp3)" \
     "$(sound sounds/congratulation2.mp3)" "$(sound sounds/lastPopups/1.mp3)"
-  [ "$(grep -cF -- "$(sound sounds/lastPopups/1.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
-  [ "$(grep -cF -- "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" t.jsonl)" -eq 1 ] ||
-    fail "the blender was picked out of turn"
+  expect_count t.jsonl "$(sound sounds/lastPopups/1.mp3)" 1
+  expect_count t.jsonl "$(sound sounds/cakeMix/speaking/mix-carefully.mp3)" 1
   expect_line out.txt '"totalCoins":30'
   ;;
 chocolate)
   # The chocolate step by touches alone: the spoon out of turn does nothing, then board, bar,
   # three cuts, stove, knob, water, chocolate and spoon, the reward once and ten coins more.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneMixing \
-    --script "$scenarios/chocolate.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneMixing chocolate
   expect_in_order t.jsonl "$(sound sounds/mix/speaking/tray.mp3)" \
     "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/pick-choclate.mp3)" \
     "$(sound sounds/mix/pick-item.mp3)" "$(sound sounds/mix/speaking/cut-it.mp3)" \
@@ -228,17 +226,14 @@ chocolate)
     "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
     "$(sound sounds/lastPopups/2.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/completion.mp3)"
-  [ "$(grep -cF -- "$(sound sounds/lastPopups/2.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
-  [ "$(grep -cF -- "$(sound sounds/mix/speaking/when-mixing.mp3)" t.jsonl)" -eq 1 ] ||
-    fail "the spoon was picked out of turn"
+  expect_count t.jsonl "$(sound sounds/lastPopups/2.mp3)" 1
+  expect_count t.jsonl "$(sound sounds/mix/speaking/when-mixing.mp3)" 1
   expect_line out.txt '"totalCoins":30'
   ;;
 baking)
   # The baking step by touches alone: the mould out of turn does nothing, then bowl, pan,
   # mould, batter, oven, a colour and a sticker, the reward once and ten coins more.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneBake \
-    --script "$scenarios/baking.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneBake baking
   expect_in_order t.jsonl "$(sound sounds/bake/applying-items.mp3)" \
     "$(sound sounds/bake/speaking/drop-liquid.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
     "$(sound sounds/bake/applying-items.mp3)" "$(sound sounds/bake/pouring-liquid.mp3)" \
@@ -247,16 +242,13 @@ baking)
     "$(sound sounds/bake/speaking/stickers.mp3)" "$(sound sounds/bake/at-last.mp3)" \
     "$(sound sounds/completionBook.mp3)" "$(sound sounds/congratulation2.mp3)" \
     "$(sound sounds/lastPopups/3.mp3)"
-  [ "$(grep -cF -- "$(sound sounds/lastPopups/3.mp3)" t.jsonl)" -eq 1 ] || fail "closing line not once"
-  [ "$(grep -cF -- "$(sound sounds/bake/applying-items.mp3)" t.jsonl)" -eq 4 ] ||
-    fail "the mould was picked out of turn"
+  expect_count t.jsonl "$(sound sounds/lastPopups/3.mp3)" 1
+  expect_count t.jsonl "$(sound sounds/bake/applying-items.mp3)" 4
   ;;
 strawberry-cream)
   # The strawberry step by touches alone: each stage's sounds in turn, three cuts only, the
   # reward once and ten coins more.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneStrawberry \
-    --script "$scenarios/strawberry-cream.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneStrawberry strawberry-cream
   expect_in_order t.jsonl "$(sound sounds/strawberry/speaking/start.mp3)" \
     "$(sound sounds/strawberry/speaking/tray.mp3)" "$(sound sounds/completion.mp3)" \
     "$(sound sounds/strawberry/speaking/when-pick-strawbery.mp3)" \
@@ -277,9 +269,7 @@ strawberry-cream)
 fruit-topping)
   # The fruit-topping step by touches alone: both fruits cut three times each, the four
   # toppings in turn, the reward once and ten coins more.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneBananaPineApple \
-    --script "$scenarios/fruit-topping.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneBananaPineApple fruit-topping
   chop=$(sound sounds/bananaPineApple/knife-sound.mp3)
   expect_in_order t.jsonl "$(sound sounds/bananaPineApple/speaking/start.mp3)" \
     "$(sound sounds/strawberry/speaking/tray.mp3)" "$(sound sounds/completion.mp3)" \
@@ -300,9 +290,7 @@ fruit-topping)
 party)
   # The party room to the saved photo: the room's keys, the box opened, the five bites, the
   # party's photo opened in the photo scene and save tapped twice saving it once.
-  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneRoomDeco \
-    --script "$scenarios/party.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
-    fail "exit status $?"
+  play_step GamePlaySceneRoomDeco party
   for key in '"KBg":3' '"KTable":2' '"KBalloon":1' '"KFlag":5'; do expect_line out.txt "$key"; done
   expect_in_order t.jsonl "$(sound sounds/roomDeco/at-last.mp3)" \
     '"kind":"scene","name":"GamePlaySceneEat"' "$(sound sounds/packing/2.mp3)" \
