@@ -1,5 +1,6 @@
 #include "scenes/GamePlaySceneShop.h"
 
+#include "app/PlacedSprite.h"
 #include "app/TopMask.h"
 #include "app/exitMenu.h"
 #include "engine/actions/Actions.h"
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr engine::Vec2 kCentre{320, 480};
-
-engine::Sprite* addSprite(engine::Node* layer, const char* image, engine::Vec2 position, int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  layer->addChild(sprite, z);
-  return sprite;
-}
 
 engine::SequenceBuilder::ActionMaker scaleTo(double seconds, float scale) {
   return [seconds, scale] { return engine::ScaleTo::create(seconds, scale); };

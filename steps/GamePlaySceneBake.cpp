@@ -1,6 +1,7 @@
 #include "steps/GamePlaySceneBake.h"
 
 #include <string>
+#include "app/PlacedSprite.h"
 
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -63,43 +64,36 @@ void GamePlaySceneBake::addBackdrop() {
   KitchenCounter::addWall(this);
 }
 
-engine::Sprite* GamePlaySceneBake::addPiece(const char* image, engine::Vec2 position, int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  addChild(sprite, z);
-  return sprite;
-}
-
 void GamePlaySceneBake::addProps() {
   KitchenCounter::addCounter(this);
-  addPiece("bake/stand 2.png", {78, 626});
-  oven = addPiece("bake/maicrowavw.png", {326, 566});
-  ovenButton = addPiece("bake/maicrowavw-btn.png", {464, 624});
-  ovenLight = addPiece("bake/maicrowavw-on-light.png", {313, 574});
+  addSprite(this, "bake/stand 2.png", {78, 626});
+  oven = addSprite(this, "bake/maicrowavw.png", {326, 566});
+  ovenButton = addSprite(this, "bake/maicrowavw-btn.png", {464, 624});
+  ovenLight = addSprite(this, "bake/maicrowavw-on-light.png", {313, 574});
   ovenLight->setOpacity(0);
-  ovenDoor = addPiece("bake/maicrowavw-glass-door.png", kDoorPlace);
+  ovenDoor = addSprite(this, "bake/maicrowavw-glass-door.png", kDoorPlace);
   ovenDoor->setAnchorPoint({0, 0.5f});
   // The door seen shut from inside, over the cake while it bakes.
-  ovenDoorClosed = addPiece("bake/maicrowavw-glass-door.png", kDoorPlace, 10);
+  ovenDoorClosed = addSprite(this, "bake/maicrowavw-glass-door.png", kDoorPlace, 10);
   ovenDoorClosed->setAnchorPoint({0, 0.5f});
   ovenDoorClosed->setVisible(false);
   ovenDoorClosed->setRotation3D({0, -180, 0});
-  chocolateBowl = addPiece("bake/0.png", {148, 192});
+  chocolateBowl = addSprite(this, "bake/0.png", {148, 192});
   chocolateBowl->setOpacity(0);
-  bowlChocolate = addPiece("mixing/choclateBakingAnim/3.png", {144, 224});
+  bowlChocolate = addSprite(this, "mixing/choclateBakingAnim/3.png", {144, 224});
   bowlChocolate->setScale(0);
-  cakeTin = addPiece("bake/bowl-cake.png", kMouldPlace);
+  cakeTin = addSprite(this, "bake/bowl-cake.png", kMouldPlace);
   changeTexture(cakeTin, "bake/befor-baking on table.png");
   cakeTin->setScale(0);
-  mouldBack = addPiece("bake/baking bowl/6.png", kMouldPlace, 1);
+  mouldBack = addSprite(this, "bake/baking bowl/6.png", kMouldPlace, 1);
   mouldBack->setOpacity(0);
-  mouldFront = addPiece("bake/baking bowl/f6.png", kMouldPlace);
+  mouldFront = addSprite(this, "bake/baking bowl/f6.png", kMouldPlace);
   mouldFront->setOpacity(0);
-  mouldFrontTop = addPiece("bake/baking bowl/f6.png", kMouldPlace, 3);
+  mouldFrontTop = addSprite(this, "bake/baking bowl/f6.png", kMouldPlace, 3);
   mouldFrontTop->setOpacity(0);
-  sticker = addPiece("bake/sticker/1.png", {268, 162}, 5);
+  sticker = addSprite(this, "bake/sticker/1.png", {268, 162}, 5);
   sticker->setOpacity(0);
-  pan = addPiece("mixing/fripan.png", {882, 352});
+  pan = addSprite(this, "mixing/fripan.png", {882, 352});
   panChocolate = engine::Sprite::create("mixing/choclateBakingAnim/3.png");
   panChocolate->setPosition(7, 75);
   panChocolate->setAnchorPoint({0, 0.5f});

@@ -63,7 +63,6 @@ class GamePlaySceneBake : public StepScene {
   void touchUp(engine::Vec2 point) override;
   void applyChoice(int kind, int choice) override;
 
-  engine::Sprite* addPiece(const char* image, engine::Vec2 position, int z = 0);
   bool tapStage(engine::Vec2 point);
   void drop(ToolSlot& tool);
   void setOutBowl();

@@ -1,5 +1,6 @@
 #include "steps/GamePlaySceneCakeDeco.h"
 
+#include "app/PlacedSprite.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -33,10 +34,7 @@ constexpr engine::Vec2 kShelves[] = {{76, 556}, {74, 264}};
 constexpr int kPreviewZ = 8;
 
 engine::Sprite* backdrop(engine::Node* scene, const char* image) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(320, 480);
-  scene->addChild(sprite, 0);
-  return sprite;
+  return addSprite(scene, image, {320, 480}, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "steps/GamePlaySceneEat.h"
 
+#include "app/PlacedSprite.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/GamePlaySceneSnapShot.h"
 
@@ -12,14 +13,6 @@ constexpr engine::Vec2 kDishPlaces[GamePlaySceneEat::kDishes] = {
     {82, 186}, {216, 198}, {568, 272}, {530, 256}, {420, 188}, {318, 178}};
 constexpr engine::Vec2 kCakePosition{320, 260};
 constexpr int kCakeZ = 10;
-
-engine::Sprite* addSprite(engine::Node* layer, const std::string& image, engine::Vec2 position,
-                          int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  layer->addChild(sprite, z);
-  return sprite;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "steps/GamePlaySceneMixing.h"
 
+#include "app/PlacedSprite.h"
 #include "engine/scene/Sprite.h"
 #include "steps/KitchenCounter.h"
 
@@ -52,38 +53,31 @@ void GamePlaySceneMixing::addBackdrop() {
   KitchenCounter::addWall(this);
 }
 
-engine::Sprite* GamePlaySceneMixing::addPiece(const char* image, engine::Vec2 position, int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  addChild(sprite, z);
-  return sprite;
-}
-
 void GamePlaySceneMixing::addProps() {
   KitchenCounter::addCounter(this);
-  addPiece("cakeMix/btn-stand.png", {320, 496});
-  sideBowl = addPiece("mixing/bowl.png", {81, 180});
-  stove = addPiece("mixing/stove.png", {314, 172});
+  addSprite(this, "cakeMix/btn-stand.png", {320, 496});
+  sideBowl = addSprite(this, "mixing/bowl.png", {81, 180});
+  stove = addSprite(this, "mixing/stove.png", {314, 172});
   stove->setOpacity(0);
-  stoveKnob = addPiece("mixing/stove-on-off-btn.png", {318, 140});
+  stoveKnob = addSprite(this, "mixing/stove-on-off-btn.png", {318, 140});
   stoveKnob->setOpacity(0);
-  pan = addPiece("mixing/fripan.png", {820, 310});
-  panWater = addPiece("cakeMix/in bowl items/water.png", {312, 298}, kAboveAllZ);
+  pan = addSprite(this, "mixing/fripan.png", {820, 310});
+  panWater = addSprite(this, "cakeMix/in bowl items/water.png", {312, 298}, kAboveAllZ);
   panWater->setScale(0);
-  meltedChocolate = addPiece("mixing/choclateBakingAnim/3.png", {314, 295}, kAboveAllZ);
+  meltedChocolate = addSprite(this, "mixing/choclateBakingAnim/3.png", {314, 295}, kAboveAllZ);
   meltedChocolate->setOpacity(0);
-  cutChocolate = addPiece("mixing/Chocolate-after-cutting-in-.png", {294, 260});
+  cutChocolate = addSprite(this, "mixing/Chocolate-after-cutting-in-.png", {294, 260});
   cutChocolate->setOpacity(0);
-  cuttingBoard = addPiece("mixing/cutting-borad.png", {356, 168});
+  cuttingBoard = addSprite(this, "mixing/cutting-borad.png", {356, 168});
   cuttingBoard->setOpacity(0);
-  boardChocolate = addPiece("mixing/Chocolate cutting ani/1.png", {338, 172});
+  boardChocolate = addSprite(this, "mixing/Chocolate cutting ani/1.png", {338, 172});
   boardChocolate->setOpacity(0);
   for (size_t i = 0; i < chocolatePieces.size(); ++i) {
-    chocolatePieces[i] = addPiece("mixing/Chocolate cutting ani/10.png", kPiecePositions[i]);
+    chocolatePieces[i] = addSprite(this, "mixing/Chocolate cutting ani/10.png", kPiecePositions[i]);
     chocolatePieces[i]->setOpacity(0);
   }
   // The bar's slot never looks empty while the bar is carried.
-  addPiece("mixing/buttons/1.png", btnPos3[kChocolate]);
+  addSprite(this, "mixing/buttons/1.png", btnPos3[kChocolate]);
 }
 
 void GamePlaySceneMixing::touchDown(engine::Vec2 point) {

@@ -55,7 +55,6 @@ class GamePlaySceneMixing : public StepScene {
   void touchMove(engine::Vec2 point) override;
   void touchUp(engine::Vec2 point) override;
 
-  engine::Sprite* addPiece(const char* image, engine::Vec2 position, int z = 0);
   bool tapStage(engine::Vec2 point);
   void drop(Tool which);
   void afterSettling(std::function<void()> step);

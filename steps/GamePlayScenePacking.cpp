@@ -1,6 +1,7 @@
 #include "steps/GamePlayScenePacking.h"
 
 #include <string>
+#include "app/PlacedSprite.h"
 
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/NodePath.h"
@@ -48,13 +49,6 @@ std::string picture(int kind, int choice) {
   return kBoxParts[kind - 1].folder + std::to_string(choice) + ".png";
 }
 
-engine::Sprite* place(engine::Node* scene, const std::string& image, engine::Vec2 position, int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  scene->addChild(sprite, z);
-  return sprite;
-}
-
 }  // namespace
 
 const StepSceneDescription GamePlayScenePacking::kDescription{
@@ -92,15 +86,15 @@ void GamePlayScenePacking::setUpToolbar() {
 }
 
 void GamePlayScenePacking::addBackdrop() {
-  place(this, "cakeMix/bg-p-1.png", {320, 480}, 0);
+  addSprite(this, "cakeMix/bg-p-1.png", {320, 480}, 0);
 }
 
 void GamePlayScenePacking::addProps() {
-  place(this, "cakeMix/bg-p-2.png", {320, 480}, 0);
-  place(this, "packing/stand 2.png", {78, 674}, 0);
-  lowerShelf = place(this, "packing/stand 2.png", {78, 514}, 0);
+  addSprite(this, "cakeMix/bg-p-2.png", {320, 480}, 0);
+  addSprite(this, "packing/stand 2.png", {78, 674}, 0);
+  lowerShelf = addSprite(this, "packing/stand 2.png", {78, 514}, 0);
   lowerShelf->setVisible(false);
-  boxBack = place(this, "packing/box parts/box-back-part.png", kBoxPlace, 0);
+  boxBack = addSprite(this, "packing/box parts/box-back-part.png", kBoxPlace, 0);
   boxBack->setOpacity(0);
   cake.buildOn(this, kCakeOffStage, kCakeScale, 0, PartyCake::storedChoices());
   addBoxPieces();
@@ -109,10 +103,11 @@ void GamePlayScenePacking::addProps() {
 void GamePlayScenePacking::addBoxPieces() {
   for (int kind = kColourList; kind <= kRibbonList; ++kind)
     previews_[kind - 1].addTo(this, picture(kind, 1), kPreviewZ);
-  boxFront = place(this, "packing/box parts/Anim/0.png", kBoxPlace, kBoxFrontZ);
+  boxFront = addSprite(this, "packing/box parts/Anim/0.png", kBoxPlace, kBoxFrontZ);
   boxFront->setOpacity(0);
   for (int kind = kColourList; kind <= kRibbonList; ++kind) {
-    boxParts_[kind - 1] = place(this, picture(kind, 1), kBoxParts[kind - 1].position, kBoxFrontZ);
+    boxParts_[kind - 1] =
+        addSprite(this, picture(kind, 1), kBoxParts[kind - 1].position, kBoxFrontZ);
     boxParts_[kind - 1]->setOpacity(0);
   }
 }

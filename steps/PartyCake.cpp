@@ -1,6 +1,7 @@
 #include "steps/PartyCake.h"
 
 #include "app/Animations.h"
+#include "app/PlacedSprite.h"
 #include "common/StoredKeys.h"
 #include "engine/scene/Sprite.h"
 
@@ -144,10 +145,7 @@ void PartyCake::addPart(Part part, int z) {
 }
 
 engine::Sprite* PartyCake::addSprite(const std::string& image, engine::Vec2 position, int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  body_->addChild(sprite, z);
-  return sprite;
+  return ::addSprite(body_, image, position, z);
 }
 
 engine::Sprite* PartyCake::part(Part part) const {

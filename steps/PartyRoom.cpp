@@ -1,6 +1,7 @@
 #include "steps/PartyRoom.h"
 
 #include "app/Animations.h"
+#include "app/PlacedSprite.h"
 #include "common/StoredKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/SequenceBuilder.h"
@@ -20,13 +21,6 @@ constexpr const char* kDecorationFolders[PartyRoom::kKinds] = {
 
 constexpr const IntKey* kStoredKeys[PartyRoom::kKinds] = {
     &StoredKeys::kBg, &StoredKeys::kTable, &StoredKeys::kBalloon, &StoredKeys::kFlag};
-
-engine::Sprite* addSprite(engine::Node* layer, const char* image, engine::Vec2 position, int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  layer->addChild(sprite, z);
-  return sprite;
-}
 
 }  // namespace
 
