@@ -36,7 +36,8 @@ engine::RepeatForever* bob(engine::Vec2 offset, double seconds) {
 }  // namespace
 
 bool loadAd::leaveScene(std::string_view className) {
-  if (!SceneRegistry::find(className)) {
+  const SceneRegistry::Factory factory = SceneRegistry::find(className);
+  if (!factory) {
     const std::string name(className);
     engine::logMessage(engine::LogPriority::Error, "scenes", "no scene named %s", name.c_str());
     return false;
@@ -44,7 +45,7 @@ bool loadAd::leaveScene(std::string_view className) {
   stopAllActions();
   stopAllEffect();
   removeAllListeners();
-  runScene(SceneRegistry::createScene(className));
+  runScene(factory());
   return true;
 }
 
