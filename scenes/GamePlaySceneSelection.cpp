@@ -145,8 +145,11 @@ void GamePlaySceneSelection::listenToStepButtons() {
         dynamic_cast<engine::Button*>(background->childByName("Button_" + std::to_string(number)));
     if (!button) continue;
     button->addTouchEventListener(
-        [this, number](engine::Button* touched, engine::Button::TouchEventType) {
-          stepButtonTouched(number, touched);
+        [this, number](engine::Button* touched, engine::Button::TouchEventType type) {
+          // The stop acts as the finger lands. Its listener goes with all the others then, so
+          // the touch it tracks is only cancelled when the map leaves, and acting on that
+          // again would take the step's own listeners away.
+          if (type == engine::Button::TouchEventType::Began) stepButtonTouched(number, touched);
         });
   }
 }

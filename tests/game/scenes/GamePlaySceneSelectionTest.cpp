@@ -84,6 +84,10 @@ TEST_P(StopTest, ATouchDrivesItsVehicleAndOpensItsStepTwoSecondsLater) {
   stepSeconds(0.2);
   if (SceneRegistry::find(scene)) {
     EXPECT_EQ(runningSceneName(), scene);
+    // Once the map has gone, the step still listens to touches, and the stop acted once.
+    stepSeconds(1);
+    EXPECT_EQ(audio.playCount("sounds/sel_1.mp3"), 1);
+    EXPECT_GT(engine::SceneManager::instance().eventDispatcher().listenerCount(), 0u);
   } else {
     // Until the step is written the map logs its name and stays.
     EXPECT_TRUE(log.contains("no scene named " + scene));
