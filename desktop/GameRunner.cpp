@@ -9,6 +9,7 @@
 #include "app/SceneRegistry.h"
 #include "common/DesignSpace.h"
 #include "desktop/DesktopPlatformSide.h"
+#include "desktop/FreshFolder.h"
 #include "desktop/SamplePromotionServer.h"
 #include "desktop/ScenePerformance.h"
 #include "desktop/ScriptPlayer.h"
@@ -37,9 +38,19 @@ std::string gameDataFolder() {
   return chosen && *chosen ? chosen : GAME_DATA_DIR;
 }
 
+std::string demoScriptFile() {
+  const char* chosen = std::getenv("GAME_DEMO_SCRIPT");
+  return chosen && *chosen ? chosen : DEMO_SCRIPT;
+}
+
 GameRunner::GameRunner(RunnerOptions options) : options_(std::move(options)) {}
 
 GameRunner::~GameRunner() = default;
+
+void GameRunner::setScript(ReplayScript script) {
+  script_ = std::move(script);
+  scripted_ = true;
+}
 
 int GameRunner::run() {
   if (!prepare()) return kExitBadUsage;
@@ -51,9 +62,22 @@ int GameRunner::run() {
 
 bool GameRunner::prepare() {
   std::string error;
-  if (!options_.scriptPath.empty() && !script_.load(options_.scriptPath, error)) {
-    std::fprintf(stderr, "game: %s\n", error.c_str());
-    return false;
+  if (options_.demo) options_.scriptPath = demoScriptFile();
+  if (!scripted_ && !options_.scriptPath.empty()) {
+    if (!script_.load(options_.scriptPath, error)) {
+      std::fprintf(stderr, "game: %s\n", error.c_str());
+      return false;
+    }
+    scripted_ = true;
+  }
+  if (options_.demo && options_.dataDir.empty()) {
+    // The replay starts from a first launch, and the player's own progress stays as it was.
+    demoFolder_ = std::make_unique<FreshFolder>("party-cake-demo");
+    if (demoFolder_->path().empty()) {
+      std::fprintf(stderr, "game: no fresh folder for the demo could be made\n");
+      return false;
+    }
+    options_.dataDir = demoFolder_->path();
   }
   if (!options_.sceneName.empty() && !SceneRegistry::find(options_.sceneName)) {
     std::string known;
@@ -81,6 +105,10 @@ void GameRunner::setUpFolders() {
     files.setWritableFolder(std::filesystem::absolute(options_.dataDir).string());
   engine::KeyValueStore::instance().setFilePath(files.writableFolder() +
                                                 engine::KeyValueStore::kFileName);
+  if (demoFolder_)
+    engine::logMessage(engine::LogPriority::Info, "runner",
+                       "the demo plays in %s, removed at the end (--data-dir keeps a folder)",
+                       demoFolder_->path().c_str());
   std::error_code error;
   if (!std::filesystem::is_directory(gameDataFolder(), error))
     engine::logMessage(engine::LogPriority::Warn, "runner",
@@ -129,9 +157,10 @@ int GameRunner::play() {
   if (!options_.sceneName.empty()) application.setFirstScene(options_.sceneName);
 
   ScriptPlayer player(script_.commands(), trace_.get());
-  const bool scripted = !options_.scriptPath.empty();
   engine::DesktopLoop::Options loop;
-  loop.stepped = headless || scripted;
+  loop.stepped = headless || scripted_;
+  // Someone watches a demo in a window: at real speed, on the stepped clock its replay needs.
+  loop.paced = options_.demo && !headless;
   const bool limited = options_.frames > 0 || options_.seconds > 0;
   loop.beforeFrame = [&] {
     const bool framesDone = options_.frames > 0 && manager.frameCount() >= options_.frames;
@@ -143,7 +172,7 @@ int GameRunner::play() {
     }
     platform.beforeFrame();
     player.beforeFrame();
-    if (scripted && !limited && player.isFinished()) manager.endMainLoop();
+    if (scripted_ && !limited && player.isFinished()) manager.endMainLoop();
   };
   if (options_.profile) {
     profile_ = std::make_unique<ScenePerformance>();

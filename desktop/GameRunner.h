@@ -8,6 +8,7 @@
 
 namespace runner {
 
+class FreshFolder;
 class SamplePromotionServer;
 class ScenePerformance;
 class TraceWriter;
@@ -24,6 +25,8 @@ class GameRunner {
   explicit GameRunner(RunnerOptions options);
   ~GameRunner();
 
+  // Plays these commands as --script would, in place of it: a script made in memory.
+  void setScript(ReplayScript script);
   // The process exit status.
   int run();
   // The figures of a --profile run once it has ended; null without --profile.
@@ -38,6 +41,9 @@ class GameRunner {
 
   RunnerOptions options_;
   ReplayScript script_;
+  bool scripted_ = false;
+  // The demo's writable folder, unless --data-dir names one.
+  std::unique_ptr<FreshFolder> demoFolder_;
   std::unique_ptr<TraceWriter> trace_;
   // Only while no --promo-base names the maker's server.
   std::unique_ptr<SamplePromotionServer> samplePromotion_;
@@ -46,5 +52,7 @@ class GameRunner {
 
 // Where the game data is: $GAME_DATA_DIR, else the data/ folder of the source tree.
 std::string gameDataFolder();
+// The replay --demo plays: $GAME_DEMO_SCRIPT, else the whole game's replay in the source tree.
+std::string demoScriptFile();
 
 }  // namespace runner

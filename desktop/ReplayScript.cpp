@@ -1,5 +1,6 @@
 #include "desktop/ReplayScript.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -12,6 +13,7 @@ namespace runner {
 namespace {
 
 const std::string kPlatformWord = "platform ";
+const std::string kIncludeWord = "include";
 
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
@@ -31,12 +33,18 @@ bool readNumbers(const std::vector<std::string>& words, std::vector<double>& num
   return true;
 }
 
-// A relative shot lands in the writable folder, and must stay there.
-bool leavesTheFolder(const std::string& path) {
-  const std::filesystem::path name(path);
+// A relative path that leads out of the folder it is relative to.
+bool climbsOut(const std::filesystem::path& name) {
   if (name.is_absolute()) return false;
   const std::filesystem::path normal = name.lexically_normal();
   return !normal.empty() && *normal.begin() == "..";
+}
+
+// The same file however it is named, so that an include coming back to it is seen.
+std::filesystem::path identity(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::absolute(path).lexically_normal() : canonical;
 }
 
 // The whole file; false when it cannot be read to its end (missing, a folder, a read error).
@@ -100,8 +108,8 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     case Kind::Shot:
       if (arguments != 1) return usage;
       command.path = words[1];
-      if (leavesTheFolder(command.path))
-        return "shot " + command.path + " leaves the writable folder";
+      // A relative shot lands in the writable folder, and must stay there.
+      if (climbsOut(command.path)) return "shot " + command.path + " leaves the writable folder";
       return {};
     case Kind::Platform:
       // The message is the rest of the line, filled in by the caller.
@@ -115,11 +123,53 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
 
 }  // namespace
 
-bool ReplayScript::parse(const std::string& text, std::string& error) {
+bool ReplayScript::parse(const std::string& text, std::string& error,
+                         const std::filesystem::path& folder) {
   commands_.clear();
+  std::vector<std::filesystem::path> reading;
+  return read(text, folder, reading, error);
+}
+
+bool ReplayScript::load(const std::string& path, std::string& error) {
+  commands_.clear();
+  std::vector<std::filesystem::path> reading;
+  return readFile(path, reading, error);
+}
+
+bool ReplayScript::readFile(const std::filesystem::path& path,
+                            std::vector<std::filesystem::path>& reading, std::string& error) {
+  std::string text;
+  if (!readWholeFile(path.string(), text)) {
+    error = path.string() + ": cannot read the script";
+    return false;
+  }
+  reading.push_back(identity(path));
+  const bool good = read(text, path.parent_path(), reading, error);
+  reading.pop_back();
+  if (!good) error = path.string() + ": " + error;
+  return good;
+}
+
+std::string ReplayScript::include(const std::vector<std::string>& words,
+                                  const std::filesystem::path& folder,
+                                  std::vector<std::filesystem::path>& reading) {
+  if (words.size() != 2) return "expected 'include FILE'";
+  const std::filesystem::path name(words[1]);
+  if (name.is_absolute() || climbsOut(name))
+    return "include " + words[1] + " leaves the script's folder";
+  if (std::find(reading.begin(), reading.end(), identity(folder / name)) != reading.end())
+    return "include " + words[1] + " comes back to a file that includes it";
+  std::string fault;
+  readFile(folder / name, reading, fault);
+  return fault;
+}
+
+bool ReplayScript::read(const std::string& text, const std::filesystem::path& folder,
+                        std::vector<std::filesystem::path>& reading, std::string& error) {
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
+    const std::string where = "line " + std::to_string(number) + ": ";
     // A message's text may hold '#'.
     const size_t first = line.find_first_not_of(" \t");
     const bool message =
@@ -128,11 +178,17 @@ bool ReplayScript::parse(const std::string& text, std::string& error) {
     if (comment != std::string::npos) line.erase(comment);
     const std::vector<std::string> words = splitWords(line);
     if (words.empty()) continue;
+    if (words[0] == kIncludeWord) {
+      const std::string fault = include(words, folder, reading);
+      if (fault.empty()) continue;
+      error = where + fault;
+      return false;
+    }
     ScriptCommand command;
     command.line = number;
     const std::string fault = readCommand(words, command);
     if (!fault.empty()) {
-      error = "line " + std::to_string(number) + ": " + fault;
+      error = where + fault;
       return false;
     }
     if (command.kind == ScriptCommand::Kind::Platform) {
@@ -141,17 +197,6 @@ bool ReplayScript::parse(const std::string& text, std::string& error) {
     commands_.push_back(std::move(command));
   }
   return true;
-}
-
-bool ReplayScript::load(const std::string& path, std::string& error) {
-  std::string text;
-  if (!readWholeFile(path, text)) {
-    error = path + ": cannot read the script";
-    return false;
-  }
-  if (parse(text, error)) return true;
-  error = path + ": " + error;
-  return false;
 }
 
 }  // namespace runner

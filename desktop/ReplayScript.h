@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,24 @@ class ReplayScript {
  public:
   static constexpr double kDefaultDragSeconds = 0.3;
 
-  // False when a line is bad, with "line N: what is wrong" in error.
-  bool parse(const std::string& text, std::string& error);
-  // As parse, with the file's name first ("x.txt: line 3: ..."); false when unreadable.
+  // False when a line is bad, with "line N: what is wrong" in error. "include FILE" reads
+  // FILE's commands in its place, FILE being relative to the folder and inside it.
+  bool parse(const std::string& text, std::string& error, const std::filesystem::path& folder = {});
+  // As parse, with the file's name first ("x.txt: line 3: ..."), its includes relative to its
+  // folder; false when unreadable.
   bool load(const std::string& path, std::string& error);
   const std::vector<ScriptCommand>& commands() const { return commands_; }
 
  private:
+  // The files being read, outermost first, so that one including itself is caught.
+  bool read(const std::string& text, const std::filesystem::path& folder,
+            std::vector<std::filesystem::path>& reading, std::string& error);
+  bool readFile(const std::filesystem::path& path, std::vector<std::filesystem::path>& reading,
+                std::string& error);
+  // Reads the file an include line names; what is wrong, empty when it was read.
+  std::string include(const std::vector<std::string>& words, const std::filesystem::path& folder,
+                      std::vector<std::filesystem::path>& reading);
+
   std::vector<ScriptCommand> commands_;
 };
 

@@ -25,10 +25,22 @@ bool parseWindowSize(const std::string& text, std::optional<engine::Size>& size)
 
 constexpr uint64_t kLargestBanner = 4096;
 
+// The demo replays what was recorded unsqueezed and offline, unless told otherwise.
+bool settleDemo(RunnerOptions& options, bool bannerGiven, std::string& error) {
+  if (!options.scriptPath.empty()) {
+    error = "--demo plays its own script; it takes no --script";
+    return false;
+  }
+  if (options.promoBase.empty()) options.promoBase = RunnerOptions::kNoPromotionServer;
+  if (!bannerGiven) options.bannerHeight = 0;
+  return true;
+}
+
 }  // namespace
 
 RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& arguments,
                                             RunnerOptions& options, std::string& error) {
+  bool bannerGiven = false;
   auto text = [](std::string& field) {
     return [&field](const std::string& value) {
       field = value;
@@ -57,6 +69,7 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
          uint64_t height = 0;
          if (!parseCount(value, height) || height > kLargestBanner) return false;
          options.bannerHeight = static_cast<int>(height);
+         bannerGiven = true;
          return true;
        }},
       {"--interstitial-close",
@@ -69,6 +82,7 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
   };
   const std::map<std::string, bool*> switches = {{"--headless", &options.headless},
                                                  {"--profile", &options.profile},
+                                                 {"--demo", &options.demo},
                                                  {"--verbose", &options.verbose}};
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
@@ -92,6 +106,7 @@ RunnerOptions::Outcome RunnerOptions::parse(const std::vector<std::string>& argu
       return Outcome::Invalid;
     }
   }
+  if (options.demo && !settleDemo(options, bannerGiven, error)) return Outcome::Invalid;
   return Outcome::Run;
 }
 
@@ -130,6 +145,13 @@ Options:
                     at once, as in a build without one (replays that must repeat exactly)
   --privacy-url URL the privacy page the house-ad panel links to (default: the sample
                     server's page, or the address built in when --promo-base is given)
+  --demo            the whole game plays itself from the launch to the saved photo, by the
+                    bundled replay (tests/scenarios/full-game.txt of the source tree;
+                    GAME_DEMO_SCRIPT names another file): in a window at real speed (each
+                    frame 1/30 s of game time, waiting for the wall clock), headless as fast
+                    as it goes; no promotion server and no banner unless --promo-base or
+                    --banner-height say otherwise, in a fresh folder removed at the end
+                    unless --data-dir names one
   --verbose         also prints the debug lines of the log on stderr; without it stderr
                     gets info, warnings and errors (a --trace has every line either way)
   --help            shows this text
@@ -141,7 +163,8 @@ Minimising the window sends the game to the background, as on a phone: no frames
 its music and effects pause until the window is restored.
 
 Clock: headless runs and replays advance exactly 1/30 s of game time a frame and never wait,
-so that they repeat exactly; a window without a script follows the wall clock.
+so that they repeat exactly; a window without a script follows the wall clock; --demo in a
+window advances 1/30 s a frame too, each frame waiting for its time on the wall clock.
 
 Script: one command a line; '#' starts a comment; blank lines are skipped. Points are design
 points (640 x 960, origin at the bottom left). Commands run before a frame:
@@ -158,6 +181,8 @@ points (640 x 960, origin at the bottom left). Commands run before a frame:
                           message (an envelope), through the native entry point; no '#'
                           comment is taken from such a line
   quit                    ends the run at once
+  include FILE            the commands of FILE in its place; FILE is relative to the
+                          script's folder and must stay inside it
 A bad line is reported with its number and the run exits with 2 before it starts. The run
 ends after the frames of the last command, unless --frames or --seconds say otherwise.
 

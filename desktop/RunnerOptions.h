@@ -40,6 +40,9 @@ struct RunnerOptions {
   bool interstitialCloses = true;
   // Prints per-scene frame times at exit.
   bool profile = false;
+  // Plays the bundled replay of the whole game (no --script with it), with no promotion
+  // server and no banner unless they are given, in a fresh folder unless --data-dir names one.
+  bool demo = false;
   // Debug lines of the log on stderr too, not only in the trace.
   bool verbose = false;
   // The maker's web server; empty: the sample promotion from a server of the runner's own;

@@ -3,40 +3,17 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "desktop/FreshFolder.h"
 #include "desktop/GameRunner.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/ScenePerformance.h"
 
 namespace bench {
 
-namespace {
-
-// A writable folder of the run's own, gone with it.
-class FreshFolder {
- public:
-  FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scene-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~FreshFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  FreshFolder(const FreshFolder&) = delete;
-  FreshFolder& operator=(const FreshFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-}  // namespace
-
 std::optional<SceneRow> runOneScene(const std::string& name, int frames) {
-  FreshFolder folder;
+  const runner::FreshFolder folder("scene-bench");
   runner::RunnerOptions options;
   std::string error;
   const auto outcome = runner::RunnerOptions::parse(

@@ -35,6 +35,7 @@ int DesktopLoop::run(Application& application) {
     if (options_.beforeFrame) options_.beforeFrame();
     if (manager.isMainLoopEnded() || !view->isOpen()) break;
     if (options_.stepped) {
+      if (options_.paced) sleepToNextFrame();
       CurlWorker::waitUntilNoneUnderWay();
       manager.stepFrame(manager.frameInterval());
     } else {
@@ -50,17 +51,20 @@ bool DesktopLoop::ensureView() {
   return false;
 }
 
-double DesktopLoop::waitForNextFrame() {
-  const double interval = SceneManager::instance().frameInterval();
-  nextFrame_ += interval;
-  double now = monotonicSeconds();
+double DesktopLoop::sleepToNextFrame() {
+  nextFrame_ += SceneManager::instance().frameInterval();
+  const double now = monotonicSeconds();
   if (nextFrame_ > now) {
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
-    now = monotonicSeconds();
-  } else {
-    // Behind (a slow frame, a debugger): start the rhythm again rather than rushing frames.
-    nextFrame_ = now;
+    return monotonicSeconds();
   }
+  // Behind (a slow frame, a debugger): start the rhythm again rather than rushing frames.
+  nextFrame_ = now;
+  return now;
+}
+
+double DesktopLoop::waitForNextFrame() {
+  const double now = sleepToNextFrame();
   const double elapsed = now - lastFrame_;
   lastFrame_ = now;
   return std::clamp(elapsed, 0.0, options_.maxFrameSeconds);

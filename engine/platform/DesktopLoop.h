@@ -21,6 +21,10 @@ class DesktopLoop {
     // the transfers under way have handed their outcomes over, so that a run repeats exactly
     // with a server too.
     bool stepped = false;
+    // Stepped frames that also wait for their time on the wall clock, so that a replay plays
+    // at real speed for someone watching and still repeats exactly: a slow frame delays the
+    // ones after it rather than stretching game time.
+    bool paced = false;
     // Loop turns to run at most; 0 runs until the end. A turn spent in the background
     // (loop stopped) counts too.
     uint64_t frameLimit = 0;
@@ -43,6 +47,8 @@ class DesktopLoop {
   bool ensureView();
   // Sleeps to the next frame and returns the game time it advances.
   double waitForNextFrame();
+  // Sleeps until the next frame is due and returns the wall clock then.
+  double sleepToNextFrame();
 
   Options options_;
   double lastFrame_ = 0;

@@ -96,5 +96,56 @@ TEST(ReplayScriptTest, LoadNamesTheFileInItsErrors) {
   EXPECT_TRUE(script.commands().empty());
 }
 
+TEST(ReplayScriptTest, AnIncludeReadsTheFileInItsPlaceRelativeToTheScriptsFolder) {
+  engine::TemporaryDirectory folder;
+  folder.write("steps/inner.txt", "tap 1 2\n");
+  folder.write("steps/step.txt", "wait 1\ninclude inner.txt # the touch\n");
+  const std::string path = folder.write("steps/whole.txt", "include step.txt\nstore\n");
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(script.load(path, error)) << error;
+  ASSERT_EQ(script.commands().size(), 3u);
+  EXPECT_EQ(script.commands()[0].kind, Kind::Wait);
+  EXPECT_EQ(script.commands()[1].kind, Kind::Tap);
+  EXPECT_EQ(script.commands()[2].kind, Kind::Store);
+  // A text's includes are relative to the folder given for it.
+  ASSERT_TRUE(script.parse("include steps/inner.txt\n", error, folder.path())) << error;
+  ASSERT_EQ(script.commands().size(), 1u);
+}
+
+TEST(ReplayScriptTest, AnIncludeThatLeavesTheFolderLoopsOrFailsIsABadLine) {
+  engine::TemporaryDirectory folder;
+  folder.write("outside.txt", "wait 1\n");
+  folder.write("in/bad.txt", "wait 1\ntapp 1 2\n");
+  folder.write("in/self.txt", "include self.txt\n");
+  folder.write("in/ring-a.txt", "include ring-b.txt\n");
+  folder.write("in/ring-b.txt", "include ./ring-a.txt\n");
+  const std::string in = folder.path() + "in/";
+  const std::pair<std::string, std::string> cases[] = {
+      {"include ../outside.txt", "line 1: include ../outside.txt leaves the script's folder"},
+      {"include a/../../outside.txt",
+       "line 1: include a/../../outside.txt leaves the script's folder"},
+      {"include " + folder.path() + "outside.txt",
+       "line 1: include " + folder.path() + "outside.txt leaves the script's folder"},
+      {"include", "line 1: expected 'include FILE'"},
+      {"include a.txt b.txt", "line 1: expected 'include FILE'"},
+      {"include missing.txt", "line 1: " + in + "missing.txt: cannot read the script"},
+      {"include bad.txt", "line 1: " + in + "bad.txt: line 2: unknown command 'tapp'"},
+      {"include self.txt",
+       "line 1: " + in +
+           "self.txt: line 1: include self.txt comes back to a file that includes it"},
+      {"include ring-a.txt", "line 1: " + in + "ring-a.txt: line 1: " + in +
+                                 "ring-b.txt: line 1: include ./ring-a.txt comes back to a file "
+                                 "that includes it"},
+  };
+  for (const auto& [line, expected] : cases) {
+    const std::string path = folder.write("in/top.txt", line + "\n");
+    ReplayScript script;
+    std::string error;
+    EXPECT_FALSE(script.load(path, error)) << line;
+    EXPECT_EQ(error, path + ": " + expected) << line;
+  }
+}
+
 }  // namespace
 }  // namespace runner

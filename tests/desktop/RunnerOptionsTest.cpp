@@ -52,6 +52,21 @@ TEST(RunnerOptionsTest, DefaultsToAWindowFittedToTheScreenAndHelpWinsAnywhere) {
             RunnerOptions::Outcome::Help);
 }
 
+TEST(RunnerOptionsTest, TheDemoPlaysOfflineAndUnsqueezedUnlessToldOtherwise) {
+  RunnerOptions options;
+  std::string error;
+  ASSERT_EQ(RunnerOptions::parse({"--demo"}, options, error), RunnerOptions::Outcome::Run);
+  EXPECT_TRUE(options.demo);
+  EXPECT_EQ(options.promoBase, RunnerOptions::kNoPromotionServer);
+  EXPECT_EQ(options.bannerHeight, 0);
+  RunnerOptions chosen;
+  ASSERT_EQ(RunnerOptions::parse({"--banner-height", "96", "--demo", "--promo-base", "http://x"},
+                                 chosen, error),
+            RunnerOptions::Outcome::Run);
+  EXPECT_EQ(chosen.promoBase, "http://x");
+  EXPECT_EQ(chosen.bannerHeight, 96);
+}
+
 TEST(RunnerOptionsTest, RefusesWhatItCannotUse) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--fast"}, "unknown option --fast"},
@@ -67,6 +82,7 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotUse) {
       {{"--banner-height", "5000"}, "bad value for --banner-height: '5000'"},
       {{"--interstitial-close", "never"}, "bad value for --interstitial-close: 'never'"},
       {{"--interstitial-close", "-2"}, "bad value for --interstitial-close: '-2'"},
+      {{"--demo", "--script", "s.txt"}, "--demo plays its own script; it takes no --script"},
   };
   for (const auto& [arguments, expected] : cases) {
     RunnerOptions options;

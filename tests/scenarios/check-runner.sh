@@ -4,7 +4,7 @@
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
 #        chocolate | baking | cake-steps | strawberry-cream | fruit-topping | party |
-#        script-folder | shot-outside | trace-full
+#        full-game | script-folder | shot-outside | trace-full
 set -uo pipefail
 check=$1 game=$2 scenarios=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
@@ -50,9 +50,9 @@ start)
 help)
   "$game" --help >help.txt 2>&1 || fail "--help exit status $?"
   for option in --headless --size --data-dir --script --trace --frames --seconds --scene \
-    --help --verbose --banner-height --interstitial-close --promo-base --privacy-url GAME_DATA_DIR \
-    GAME_SAMPLE_PROMOTION_DIR wait tap down move up drag \
-    'key back' shot store platform quit; do
+    --help --verbose --banner-height --interstitial-close --promo-base --privacy-url --demo \
+    GAME_DATA_DIR GAME_SAMPLE_PROMOTION_DIR GAME_DEMO_SCRIPT wait tap down move up drag \
+    'key back' shot store platform quit include; do
     expect_line help.txt "$option"
   done
   for kind in scene sound music audio message url http download store log capture ad answer; do
@@ -309,6 +309,44 @@ party)
     fail "the saved picture is not the capture"
   [ "$(head -c 8 data/GalleryImageName.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
     fail "the capture is no PNG"
+  ;;
+full-game)
+  # The whole game by touches alone, from the launch to the saved photo and home: every scene
+  # in turn, each step completed once, ten coins for each of the eight steps that pay, every
+  # choice stored as made, one photo saved. The design space is stretched onto any size, so
+  # the game plays the same on a quarter of the pixels, which keeps the run short on two cores.
+  "$game" --headless --size 320x480 --promo-base none --banner-height 0 \
+    --script "$scenarios/full-game.txt" --trace t.jsonl --data-dir data >out.txt 2>err.txt ||
+    fail "exit status $?"
+  scenes=$(sed -n 's/.*"kind":"scene","name":"\([A-Za-z]*\)".*/\1/p' t.jsonl | tr '\n' ' ')
+  [ "$scenes" = "Policy Splash MainMenu GamePlaySceneShop GamePlaySceneSelection \
+GamePlaySceneClean GamePlaySceneCakeMix GamePlaySceneMixing GamePlaySceneBake \
+GamePlaySceneStrawberry GamePlaySceneBananaPineApple GamePlaySceneCakeDeco \
+GamePlayScenePacking GamePlaySceneRoomDeco GamePlaySceneEat GamePlaySceneSnapShot MainMenu " ] ||
+    fail "scenes in the order: $scenes"
+  # Each step's last sound of its completion; the two fruit steps share theirs.
+  completions=("$(sound sounds/lastPopups/0.mp3)" "$(sound sounds/lastPopups/1.mp3)"
+    "$(sound sounds/lastPopups/2.mp3)" "$(sound sounds/lastPopups/3.mp3)"
+    "$(sound sounds/lastPopups/4.mp3)" "$(sound sounds/lastPopups/4.mp3)"
+    "$(sound sounds/cakeDeco/at-last.mp3)" "$(sound sounds/lastPopups/5.mp3)"
+    "$(sound sounds/lastPopups/6.mp3)" "$(sound sounds/lastPopups/9.mp3)")
+  expect_in_order t.jsonl "${completions[@]}" '"kind":"scene","name":"GamePlaySceneSnapShot"' \
+    '"calling_method_name\":\"savePhoto' '"kind":"scene","name":"MainMenu"'
+  for completion in "${completions[@]}"; do
+    expected=1
+    [ "$completion" = "$(sound sounds/lastPopups/4.mp3)" ] && expected=2
+    expect_count t.jsonl "$completion" $expected
+  done
+  expect_count t.jsonl 'savePhoto' 1
+  final=$(tail -n 1 out.txt)
+  for setting in '"totalCoins":100' '"kCap":3' '"kUpper":2' '"Ktray":4' '"KLowerCakeLayer":5' \
+    '"KUpperCakeLayer":2' '"KCandle":6' '"KBg":3' '"KTable":2' '"KBalloon":1' '"KFlag":5'; do
+    grep -qF -- "$setting" <<<"$final" || fail "the last settings have no $setting"
+  done
+  pictures=$(find data/Pictures -name '*.png' 2>/dev/null | wc -l)
+  [ "$pictures" -eq 1 ] || fail "$pictures pictures saved, not one"
+  cmp -s data/Pictures/GalleryImageName-1.png data/GalleryImageName.png ||
+    fail "the saved picture is not the capture"
   ;;
 script-folder)
   "$game" --headless --script "$work" --data-dir data >out.txt 2>err.txt

@@ -184,5 +184,22 @@ TEST_F(DesktopLoopTest, RealTimeFramesAdvanceByTheClockWithinTheCap) {
   }
 }
 
+TEST_F(DesktopLoopTest, PacedFramesWaitForTheWallClockButAdvanceExactlyTheFrameInterval) {
+  std::vector<float> steps;
+  SceneManager& manager = SceneManager::instance();
+  application.onLaunch = [&] {
+    if (!launch()) return false;
+    manager.setFrameInterval(1.0 / 240);
+    manager.runningScene()->schedule([&](float dt) { steps.push_back(dt); }, 0, "count");
+    return true;
+  };
+  DesktopLoop::Options options = stepped(4);
+  options.paced = true;
+  EXPECT_EQ(DesktopLoop(options).run(application), 0);
+  ASSERT_EQ(steps.size(), 4u);
+  for (float dt : steps) EXPECT_FLOAT_EQ(dt, static_cast<float>(1.0 / 240));
+  EXPECT_DOUBLE_EQ(manager.time(), 4.0 / 240);
+}
+
 }  // namespace
 }  // namespace engine
