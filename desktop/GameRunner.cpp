@@ -47,8 +47,8 @@ GameRunner::GameRunner(RunnerOptions options) : options_(std::move(options)) {}
 
 GameRunner::~GameRunner() = default;
 
-void GameRunner::setScript(ReplayScript script) {
-  script_ = std::move(script);
+void GameRunner::setScript(std::vector<ScriptCommand> commands) {
+  script_ = std::move(commands);
   scripted_ = true;
 }
 
@@ -64,11 +64,12 @@ bool GameRunner::prepare() {
   std::string error;
   if (options_.demo) options_.scriptPath = demoScriptFile();
   if (!scripted_ && !options_.scriptPath.empty()) {
-    if (!script_.load(options_.scriptPath, error)) {
+    ReplayScript script;
+    if (!script.load(options_.scriptPath, error)) {
       std::fprintf(stderr, "game: %s\n", error.c_str());
       return false;
     }
-    scripted_ = true;
+    setScript(script.commands());
   }
   if (options_.demo && options_.dataDir.empty()) {
     // The replay starts from a first launch, and the player's own progress stays as it was.
@@ -156,7 +157,7 @@ int GameRunner::play() {
   application.setDefaultRoot(gameDataFolder());
   if (!options_.sceneName.empty()) application.setFirstScene(options_.sceneName);
 
-  ScriptPlayer player(script_.commands(), trace_.get());
+  ScriptPlayer player(script_, trace_.get());
   engine::DesktopLoop::Options loop;
   loop.stepped = headless || scripted_;
   // Someone watches a demo in a window: at real speed, on the stepped clock its replay needs.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/ReplayScript.h"
 #include "desktop/RunnerOptions.h"
@@ -26,7 +27,7 @@ class GameRunner {
   ~GameRunner();
 
   // Plays these commands as --script would, in place of it: a script made in memory.
-  void setScript(ReplayScript script);
+  void setScript(std::vector<ScriptCommand> commands);
   // The process exit status.
   int run();
   // The figures of a --profile run once it has ended; null without --profile.
@@ -40,7 +41,7 @@ class GameRunner {
   int play();
 
   RunnerOptions options_;
-  ReplayScript script_;
+  std::vector<ScriptCommand> script_;
   bool scripted_ = false;
   // The demo's writable folder, unless --data-dir names one.
   std::unique_ptr<FreshFolder> demoFolder_;

@@ -1,18 +1,16 @@
 // What each registered scene costs from its creation: every scene runs headless in a process
 // of its own (so its peak memory is its own) for a fixed number of stepped frames, and the
 // rows come back as one table. Fails when a scene cannot be run or is never shown.
-#include <sys/utsname.h>
 #include <sys/wait.h>
-#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "MachineDescription.h"
 #include "OneSceneRun.h"
 #include "SceneRow.h"
 #include "app/SceneRegistry.h"
@@ -29,22 +27,6 @@ void usage() {
       "  its first frame, its frame median and 99th percentile with the GPU finished, the game\n"
       "  thread's CPU a frame, the pixels shaded, the textures held and the peak memory.\n"
       "  --scene runs one scene and prints its row for the table.");
-}
-
-std::string machine() {
-  std::ifstream cpuinfo("/proc/cpuinfo");
-  std::string line;
-  std::string model = "unknown processor";
-  while (std::getline(cpuinfo, line)) {
-    if (line.rfind("model name", 0) == 0) {
-      model = line.substr(line.find(':') + 2);
-      break;
-    }
-  }
-  utsname system{};
-  uname(&system);
-  return model + ", " + std::to_string(std::thread::hardware_concurrency()) + " threads, " +
-         system.sysname + " " + system.release;
 }
 
 // Runs this program for one scene and reads its row back; the child's output is shown when
@@ -75,7 +57,7 @@ std::optional<bench::SceneRow> rowFromChild(const std::string& self, const std::
 
 void printTable(const std::vector<bench::SceneRow>& rows, int frames) {
   std::printf("scene benchmark: %d stepped frames a scene from its creation, headless; %s\n\n",
-              frames, machine().c_str());
+              frames, bench::machineDescription().c_str());
   std::puts(
       "| scene | first frame ms | frame median ms | frame p99 ms | CPU ms a frame | screens shaded "
       "| textures | texture MB | peak RSS MB |\n|---|---|---|---|---|---|---|---|---|");
