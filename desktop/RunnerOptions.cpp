@@ -31,6 +31,10 @@ bool settleDemo(RunnerOptions& options, bool bannerGiven, std::string& error) {
     error = "--demo plays its own script; it takes no --script";
     return false;
   }
+  if (!options.sceneName.empty()) {
+    error = "--demo plays from the launch; it takes no --scene";
+    return false;
+  }
   if (options.promoBase.empty()) options.promoBase = RunnerOptions::kNoPromotionServer;
   if (!bannerGiven) options.bannerHeight = 0;
   return true;

@@ -83,6 +83,7 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotUse) {
       {{"--interstitial-close", "never"}, "bad value for --interstitial-close: 'never'"},
       {{"--interstitial-close", "-2"}, "bad value for --interstitial-close: '-2'"},
       {{"--demo", "--script", "s.txt"}, "--demo plays its own script; it takes no --script"},
+      {{"--scene", "MainMenu", "--demo"}, "--demo plays from the launch; it takes no --scene"},
   };
   for (const auto& [arguments, expected] : cases) {
     RunnerOptions options;
