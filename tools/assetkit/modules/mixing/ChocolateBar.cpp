@@ -64,7 +64,9 @@ Canvas cutHeap() {
 }
 
 void writeChocolateBar(AssetOutput& output) {
-  output.writePng("scenes/mixing/buttons/1.png", kitchen::slotPicture(140, 90, wrappedBar, -20));
+  // Dropped onto the plank under the slot at (72, 559), where the egg of the batter step stands.
+  output.writePng("scenes/mixing/buttons/1.png",
+                  kitchen::slotPicture(140, 90, wrappedBar, -20, 22));
   for (int frame = 1; frame <= kColumns; ++frame)
     output.writePng("scenes/mixing/Chocolate cutting ani/" + std::to_string(frame) + ".png",
                     barFrame(frame));
