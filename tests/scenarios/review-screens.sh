@@ -9,7 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 out=${2:-$here/../../docs/art/screens}
 shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
   map-stop-touched)
-step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
+step_shots=(getting-ready-start getting-ready-pump getting-ready-shower getting-ready-needle
+  getting-ready-caps getting-ready-book
   getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
   chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
   baking-pan baking-oven baking-book baking-chosen
