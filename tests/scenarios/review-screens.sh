@@ -13,7 +13,7 @@ step_shots=(getting-ready-start getting-ready-pump getting-ready-shower getting-
   getting-ready-caps getting-ready-book
   getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
   chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
-  baking-pan baking-oven baking-book baking-chosen
+  baking-pan baking-oven baking-moulds baking-stickers baking-book baking-chosen
   strawberry-cream-start strawberry-cream-cut strawberry-cream-blender strawberry-cream-book
   strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
   fruit-topping-book fruit-topping-level-up)
