@@ -18,7 +18,8 @@ void knobAt(cairo_t* cr, double cx, double cy, double radius, double line) {
 
 // 300 x 180: a table-top gas stove; its burner ring is at (150, 70), where the flame rises,
 // two supports reach up to the pan's bottom at the top edge, and the knob's place is at
-// (154, 124) from the top, where the scene puts the knob picture, at (318, 140). The lit stove of the tool slot has its knob on.
+// (154, 124) from the top, where the scene puts the knob picture, at (318, 140). The lit stove of
+// the tool slot has its knob on.
 void stove(cairo_t* cr, double line, bool lit) {
   for (double x : {62.0, 238.0}) {
     shape::roundedBox(cr, x - 6, 0, 12, 86, 5);
