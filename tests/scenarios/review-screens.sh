@@ -10,7 +10,7 @@ out=${2:-$here/../../docs/art/screens}
 shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
   map-stop-touched)
 step_shots=(getting-ready-start getting-ready-pump getting-ready-shower getting-ready-needle
-  getting-ready-caps getting-ready-book
+  getting-ready-caps getting-ready-aprons getting-ready-book
   getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
   chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
   baking-pan baking-oven baking-moulds baking-stickers baking-book baking-chosen
