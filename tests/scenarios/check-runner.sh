@@ -313,6 +313,9 @@ party)
   [ "$saves" -eq 1 ] || fail "$saves savePhoto messages, not one"
   pictures=$(find data/Pictures -name '*.png' 2>/dev/null | wc -l)
   [ "$pictures" -eq 1 ] || fail "$pictures pictures saved, not one"
+  # The eating scene's room is the room as dressed: its wall and garland, its table cover.
+  expect_alike data/room-done.png 140 40 300 200 data/party-last-frame.png 140 40 300 200
+  expect_alike data/room-done.png 470 600 40 30 data/party-last-frame.png 470 600 40 30
   # The photo scene shows the eating scene's last frame: above the score popup, and right of
   # the photo's buttons and above the eating scene's own between its foot and the popup.
   expect_alike data/party-last-frame.png 0 0 640 330 data/photo-shown.png 0 0 640 330
