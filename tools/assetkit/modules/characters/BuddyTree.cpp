@@ -43,6 +43,8 @@ SceneNode rigTree() {
   SceneNode body = SceneNode::node("mainBone").position(150, 0);
   body.add(SceneNode::sprite("legs", picture("legs")).position(0, 220));
   body.add(SceneNode::sprite("shirt", picture("shirt")).anchor(0.5, 0).position(0, 410).z(1));
+  // Between the chin and the shirt, under the head, which turns about the neck's middle.
+  body.add(SceneNode::sprite("neck", picture("neck")).position(0, 875).z(2));
   body.add(head());
   body.add(arm("armRightBone", -1));
   body.add(arm("armLeftBone", 1));
