@@ -12,7 +12,7 @@ constexpr const char* kMouth = "mainBone/headBone/mouth";
 constexpr const char* kRightArm = "mainBone/armRightBone";
 constexpr const char* kLeftArm = "mainBone/armLeftBone";
 // The right arm raised for waving, its hand beside the head.
-constexpr double kWaveUp = 154;
+constexpr double kWaveUp = 152;
 const std::vector<std::string> kLids{"mainBone/headBone/Sprite_3", "mainBone/headBone/Sprite_4"};
 
 std::vector<rig::PairKey> headHeights(const std::vector<rig::Key>& drops) {
@@ -39,15 +39,16 @@ void mainMenu(SceneTimeline& timeline) {
   mouthPictures(timeline, {{0, "mouthSmile"}, {119, "mouthSmile"}});
 }
 
-// The head tilts to one side, nods twice and tilts to the other, while the right hand waves
-// up beside the head (the menu's play button sits where it would hang).
+// The head tilts a little towards the waving hand, nods twice and tilts to the other side,
+// while the right hand waves up beside the head (the menu's play button sits where it would
+// hang).
 void nickAnim(SceneTimeline& timeline) {
   rig::scalar(timeline, kHead, "rotation",
-              {{120, 0}, {146, -10}, {176, -10}, {200, 0}, {250, 0}, {264, 8}, {284, 8}, {299, 0}});
+              {{120, 0}, {146, -5}, {176, -5}, {200, 0}, {250, 0}, {264, 8}, {284, 8}, {299, 0}});
   rig::pair(timeline, kHead, "position",
             headHeights({{120, 0}, {200, 0}, {211, 18}, {223, 0}, {235, 18}, {247, 0}, {299, 0}}));
   rig::scalar(timeline, kBody, "rotation", {{120, 0}, {160, -1.5}, {200, 0}, {270, 1.5}, {299, 0}});
-  rig::scalar(timeline, kRightArm, "rotation", rig::swing(120, 299, kWaveUp, 6, 4));
+  rig::scalar(timeline, kRightArm, "rotation", rig::swing(120, 299, kWaveUp, 5, 4));
   rig::scalar(timeline, kLeftArm, "rotation", rig::swing(120, 299, -kArmRest, 3, 1));
   mouthPictures(
       timeline,
