@@ -1,10 +1,15 @@
 #include "draw/Paint.h"
 #include "draw/Shapes.h"
 #include "modules/characters/BuddyParts.h"
+#include "modules/characters/LimbParts.h"
 
 namespace buddy {
 namespace {
 constexpr Rgb kTrainer = Rgb::hex(0xe8374a);
+// The shirt's blue bands, in its picture space.
+constexpr double kStripeTop = 60, kStripePitch = 70, kStripeHeight = 34;
+// The shoulder's picture starts this far below the shirt's top edge.
+constexpr double kShoulderTopInShirt = 38;
 
 void setColour(cairo_t* cr, Rgb colour) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
@@ -46,8 +51,8 @@ Canvas shirt() {
   paint::fillVertical(cr, palette::kWhite, palette::kCream.shade(-0.05));
   cairo_save(cr);
   cairo_clip(cr);
-  for (double y = 60; y < 460; y += 70) {
-    cairo_rectangle(cr, 0, y, 380, 34);
+  for (double y = kStripeTop; y < 460; y += kStripePitch) {
+    cairo_rectangle(cr, 0, y, 380, kStripeHeight);
     setColour(cr, kShirt);
     cairo_fill(cr);
   }
@@ -60,6 +65,23 @@ Canvas shirt() {
   shape::star(cr, 190, 246, 70, 34, 5, 0);
   paint::cartoon(cr, palette::kSunshine, {.outlineWidth = 5});
   return canvas;
+}
+
+Canvas shoulder() {
+  return limb::shoulderCap(
+      160, 100, 72, 44,
+      [](cairo_t* cr) {
+        paint::fillVertical(cr, palette::kWhite, palette::kWhite.shade(-0.02));
+        cairo_save(cr);
+        cairo_clip(cr);
+        for (double y = kStripeTop - kShoulderTopInShirt; y < 100; y += kStripePitch) {
+          cairo_rectangle(cr, 0, y, 160, kStripeHeight);
+          setColour(cr, kShirt);
+          cairo_fill(cr);
+        }
+        cairo_restore(cr);
+      },
+      kShirt.shade(-0.3));
 }
 
 Canvas neck() {

@@ -48,6 +48,12 @@ SceneNode rigTree() {
   body.add(head());
   body.add(arm("armRightBone", -1));
   body.add(arm("armLeftBone", 1));
+  // Over the sleeves' tops, so the arms come out of the shirt at any turn.
+  for (double side : {-1.0, 1.0})
+    body.add(SceneNode::sprite(side < 0 ? "shoulderRight" : "shoulderLeft", picture("shoulder"))
+                 .position(side * kShoulderX, kShoulderY - 8)
+                 .scale(side, 1)
+                 .z(5));
   SceneNode root = SceneNode::node("Skeleton");
   root.add(body);
   return root;

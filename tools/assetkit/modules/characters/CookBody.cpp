@@ -1,6 +1,7 @@
 #include "draw/Paint.h"
 #include "draw/Shapes.h"
 #include "modules/characters/CookParts.h"
+#include "modules/characters/LimbParts.h"
 
 namespace cook {
 namespace {
@@ -87,32 +88,10 @@ Canvas jacket() {
   return canvas;
 }
 
-namespace {
-// The arc of the shoulder's ellipse (centre (100, 80), 82 x 50) between two angles.
-void shoulderArc(cairo_t* cr, double from, double to) {
-  cairo_save(cr);
-  cairo_translate(cr, 100, 80);
-  cairo_scale(cr, 82, 50);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, 1, from, to);
-  cairo_restore(cr);
-}
-}  // namespace
-
 Canvas shoulder() {
-  Canvas canvas(200, 160);
-  cairo_t* cr = canvas.cr();
-  constexpr double kPi = 3.14159265358979;
-  shoulderArc(cr, 0, 2 * kPi);
-  paint::fillVertical(cr, kJacket, kJacket.shade(-0.06));
-  // Outlined only where it stands out of the jacket; its inner side melts into it, and a seam
-  // runs where the sleeve starts.
-  shoulderArc(cr, kPi * 1.12, kPi * 2.1);
-  paint::outline(cr, 6);
-  shoulderArc(cr, kPi * 0.12, kPi * 0.8);
-  paint::outline(cr, 4, kJacket.shade(-0.3));
-  cairo_new_path(cr);
-  return canvas;
+  return limb::shoulderCap(
+      200, 160, 82, 50, [](cairo_t* cr) { paint::fillVertical(cr, kJacket, kJacket.shade(-0.06)); },
+      kJacket.shade(-0.3));
 }
 
 Canvas trousers() {
