@@ -56,8 +56,8 @@ void nickAnim(SceneTimeline& timeline) {
   rig::blink(timeline, kLids, 120, 299, {168, 256});
 }
 
-// Munching: the mouth opens and closes and the head bobs with every bite; the waving hand is
-// down for it.
+// Munching or speaking: the mouth opens and closes and the head bobs with every bite; the
+// waving hand is down for it, and played once it ends on a smile, not with the mouth open.
 void lipsAnim(SceneTimeline& timeline) {
   rig::scalar(timeline, kRightArm, "rotation", {{300, kArmRest}, {359, kArmRest}});
   rig::scalar(timeline, kLeftArm, "rotation", {{300, -kArmRest}, {359, -kArmRest}});
@@ -68,7 +68,7 @@ void lipsAnim(SceneTimeline& timeline) {
                            {332, "mouthOpen"},
                            {340, "mouthChew"},
                            {350, "mouthOpen"},
-                           {359, "mouthOpen"}});
+                           {359, "mouthSmile"}});
   rig::pair(timeline, kHead, "position",
             headHeights(
                 {{300, 0}, {308, 7}, {316, 0}, {324, 7}, {332, 0}, {340, 7}, {350, 0}, {359, 0}}));
