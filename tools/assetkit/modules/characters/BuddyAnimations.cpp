@@ -12,7 +12,7 @@ constexpr const char* kMouth = "mainBone/headBone/mouth";
 constexpr const char* kRightArm = "mainBone/armRightBone";
 constexpr const char* kLeftArm = "mainBone/armLeftBone";
 // The right arm raised for waving, its hand beside the head.
-constexpr double kWaveUp = 152;
+constexpr double kWaveUp = 156;
 const std::vector<std::string> kLids{"mainBone/headBone/Sprite_3", "mainBone/headBone/Sprite_4"};
 
 std::vector<rig::PairKey> headHeights(const std::vector<rig::Key>& drops) {
@@ -48,7 +48,7 @@ void nickAnim(SceneTimeline& timeline) {
   rig::pair(timeline, kHead, "position",
             headHeights({{120, 0}, {200, 0}, {211, 18}, {223, 0}, {235, 18}, {247, 0}, {299, 0}}));
   rig::scalar(timeline, kBody, "rotation", {{120, 0}, {160, -1.5}, {200, 0}, {270, 1.5}, {299, 0}});
-  rig::scalar(timeline, kRightArm, "rotation", rig::swing(120, 299, kWaveUp, 5, 4));
+  rig::scalar(timeline, kRightArm, "rotation", rig::swing(120, 299, kWaveUp, 4, 4));
   rig::scalar(timeline, kLeftArm, "rotation", rig::swing(120, 299, -kArmRest, 3, 1));
   mouthPictures(
       timeline,
