@@ -11,10 +11,14 @@ void setColour(cairo_t* cr, Rgb colour) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
 }
 
-// The party table across the bottom of the menu: a spotted cloth with a scalloped hem.
+// The party table across the bottom of the menu: a spotted cloth with a scalloped hem, and the
+// shade under the table between the scallops, where the boy's shoes would peek out.
 Canvas table() {
   Canvas canvas(640, 210);
   cairo_t* cr = canvas.cr();
+  cairo_rectangle(cr, 0, 120, 640, 90);
+  paint::fillVertical(cr, palette::kChocolate.shade(-0.2), palette::kChocolate.shade(-0.45));
+  cairo_new_path(cr);
   cairo_move_to(cr, -10, 140);
   for (int i = 0; i < 11; ++i) {
     const double x = -10 + i * 60;
