@@ -7,8 +7,8 @@ set -uo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=${2:-$here/../../docs/art/screens}
-shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
-  map-stop-touched)
+shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-cook-waves
+  shop-next map map-stop-touched)
 step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
   getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
   chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
