@@ -34,7 +34,7 @@ const Kind kKinds[] = {
     {"scenes/roomDeco/table/", "table grid/", room::table, room::kTableWidth, room::kTableHeight,
      room::table, room::kTableWidth, 400, room::table},
     {"scenes/roomDeco/ballons/", "grid ballon/", room::balloons, room::kBalloonsWidth,
-     room::kBalloonsHeight, room::balloons, 234, 234, room::balloons},
+     room::kBalloonsHeight, room::balloons, room::kBalloonsWidth, 260, room::balloons},
     {"scenes/roomDeco/flag/", "grid flag/", room::garland, room::kGarlandWidth,
      room::kGarlandHeight, room::garlandPiece, room::kGarlandPieceWidth, room::kGarlandHeight,
      room::garlandPiece},
