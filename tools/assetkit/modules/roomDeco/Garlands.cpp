@@ -7,7 +7,9 @@
 
 namespace room {
 namespace {
-constexpr double kPinY = 12;
+// Low enough that the pins and the flags' tops stay clear of the screen's top edge and of the
+// photo's frame.
+constexpr double kPinY = 28;
 
 // The string sags by a fifth of the box's height in the middle.
 double stringY(double x, double width) {
