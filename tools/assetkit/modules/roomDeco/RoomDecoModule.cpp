@@ -32,7 +32,7 @@ const Kind kKinds[] = {
     {"scenes/roomDeco/bg/", "wall grid/", room::wall, room::kWallWidth, room::kWallHeight,
      room::wallSwatch, 140, 140, room::paintRoller},
     {"scenes/roomDeco/table/", "table grid/", room::table, room::kTableWidth, room::kTableHeight,
-     room::table, room::kTableWidth, 400, room::table},
+     room::tableItem, room::kTableWidth, 400, room::tableItem},
     {"scenes/roomDeco/ballons/", "grid ballon/", room::balloons, room::kBalloonsWidth,
      room::kBalloonsHeight, room::balloons, room::kBalloonsWidth, 260, room::balloons},
     {"scenes/roomDeco/flag/", "grid flag/", room::garland, room::kGarlandWidth,
