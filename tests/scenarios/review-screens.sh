@@ -17,7 +17,8 @@ step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-
   strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
   fruit-topping-book fruit-topping-level-up)
 cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
-party_shots=(party-room party-table-laid party-eating party-photo)
+party_shots=(party-board-balloons party-board-garlands party-room party-table-laid
+  party-bite-cupcake party-bite-cake party-bite-spoon party-bite-dish party-eating party-photo)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
