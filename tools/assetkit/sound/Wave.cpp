@@ -30,6 +30,23 @@ Wave& Wave::normalize(double peak) {
   return *this;
 }
 
+Wave& Wave::trimSilence(double threshold, double marginSeconds) {
+  float loudest = 0;
+  for (float sample : samples_) loudest = std::max(loudest, std::abs(sample));
+  const auto isHeard = [limit = loudest * threshold](float s) { return std::abs(s) > limit; };
+  const auto first = std::find_if(samples_.begin(), samples_.end(), isHeard);
+  if (loudest <= 0 || first == samples_.end()) {
+    samples_.clear();
+    return *this;
+  }
+  const auto last = std::find_if(samples_.rbegin(), samples_.rend(), isHeard).base();
+  const auto margin = static_cast<std::ptrdiff_t>(marginSeconds * kRate);
+  const auto begin = first - std::min(margin, first - samples_.begin());
+  const auto end = last + std::min(margin, samples_.end() - last);
+  samples_ = std::vector<float>(begin, end);
+  return *this;
+}
+
 Wave& Wave::fade(double inSeconds, double outSeconds) {
   const std::size_t n = samples_.size();
   const std::size_t fadeIn = std::min(n, static_cast<std::size_t>(inSeconds * kRate));
