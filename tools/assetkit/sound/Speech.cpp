@@ -14,9 +14,11 @@ namespace {
 // Festival's HTS engine speaks at any pace (its "-r" rate) and sox's "speed" raises pitch and
 // pace together by resampling. Speaking slower by the pitch factor first and resampling
 // after gives the shifted voice its pace back without the echo of a time-stretching shift.
+// A word without a vowel would be spelled out, so the yummy hum is in the lexicon.
 std::string festivalSetup(double rate) {
-  return "(begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params (append "
-         "hts_engine_params (list (list \"-r\" " +
+  return "(begin (voice_cmu_us_slt_arctic_hts) "
+         "(lex.add.entry '(\"mmm\" nil (((m m m) 1)))) "
+         "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " +
          std::to_string(rate) + ")))))";
 }
 }  // namespace

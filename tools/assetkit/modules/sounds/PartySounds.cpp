@@ -21,7 +21,7 @@ const std::vector<std::pair<const char*, const char*>> kClosingLines = {
 // The guest's words while eating, in the child's voice.
 const std::vector<std::pair<const char*, const char*>> kGuestLines = {
     {"sounds/eat/side-orders/speaking/side-orders (1).mp3", "Yummy!"},
-    {"sounds/eat/side-orders/speaking/side-orders (2).mp3", "Mmm, delicious!"},
+    {"sounds/eat/side-orders/speaking/side-orders (2).mp3", "Mmm! Delicious!"},
     {"sounds/eat/side-orders/speaking/side-orders (3).mp3", "So tasty!"},
 };
 
