@@ -13,8 +13,8 @@ inline constexpr double kEffectPeak = 0.6;
 inline constexpr double kAccompanyingPeak = 0.25;
 // The closing line of a step, heard with the coins and the completion cue.
 inline constexpr double kClosingLinePeak = 0.45;
-// The background music.
-inline constexpr double kMusicPeak = 0.25;
+// The background music, well under the words so that a small child follows them.
+inline constexpr double kMusicPeak = 0.2;
 // -1 dBFS.
 inline constexpr double kMixCeiling = 0.891;
 

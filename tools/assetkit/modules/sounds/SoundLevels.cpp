@@ -51,6 +51,15 @@ const std::vector<SceneSounds> kScenes = {
                   {"the closing line",
                    {"sounds/lastPopups/0.mp3", "misc/coins/sounds/coins.mp3",
                     "sounds/apply-on-completion-popup.mp3", "sounds/completion.mp3"}}}},
+    // Only its closing, the game's fullest moment: the step rounds its reward off with the
+    // completion sound once more, so it plays twice over itself.
+    {.scene = "chocolate step",
+     .lines = {"sounds/lastPopups/2.mp3"},
+     .effects = {},
+     .together = {{"the closing line",
+                   {"sounds/lastPopups/2.mp3", "misc/coins/sounds/coins.mp3",
+                    "sounds/apply-on-completion-popup.mp3", "sounds/completion.mp3",
+                    "sounds/completion.mp3"}}}},
 };
 
 std::string dbfs(double level) {
@@ -99,7 +108,7 @@ void reportScene(Measurement& measured, const SceneSounds& scene, const PcmAudio
   for (const char* line : scene.lines) {
     if (const PcmAudio* spoken = measured.sound(line)) {
       consider(line, spoken->peak());
-      quietestLine = std::min(quietestLine, loudness::rms(*spoken));
+      quietestLine = std::min(quietestLine, loudness::activeRms(*spoken));
     }
   }
   for (const char* effect : scene.effects)
@@ -114,7 +123,7 @@ void reportScene(Measurement& measured, const SceneSounds& scene, const PcmAudio
   }
   std::printf(
       "sound-levels: %s: loudest moment %s (music with %s); the quietest spoken line is %.1f dB "
-      "over the music (rms)\n",
+      "over the music (speech level over rms)\n",
       scene.scene, dbfs(loudest).c_str(), loudestWhat.c_str(),
       loudness::decibels(quietestLine) - loudness::decibels(loudness::rms(music)));
 }
@@ -128,7 +137,7 @@ std::vector<std::string> everySound(const AssetOutput& output) {
   return paths;
 }
 
-// Prints every sound's length and peak, the two scenes' loudest moments, and fails the run
+// Prints every sound's length and peak, the scenes' loudest moments, and fails the run
 // when the music with any one sound, or with what a scene starts together, clips.
 void measureSoundLevels(AssetOutput& output) {
   Measurement measured(output);
