@@ -60,5 +60,7 @@ void writeSpokenLine(AssetOutput& output, const std::string& relativePath, const
   Wave line = speak(output, text, voice);
   // The error is reported already; a silent file in its place would only hide it.
   if (line.samples().empty()) return;
-  writeMp3(output, relativePath, line.normalize().fade(0.01, 0.04), level);
+  // The limiter takes 6 dB off the sharpest peaks ("Wow!"), so a line is as loud as its
+  // words and not as its loudest syllable.
+  writeMp3(output, relativePath, line.normalize().limit(0.5).normalize().fade(0.01, 0.04), level);
 }
