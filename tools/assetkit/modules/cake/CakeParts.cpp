@@ -1,6 +1,7 @@
 #include "modules/cake/CakeParts.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <tuple>
 
 #include "draw/Paint.h"
@@ -71,19 +72,92 @@ Canvas pineapple() {
   return canvas;
 }
 
-Canvas toppedBody() {
+Canvas lowerRing() {
+  Canvas canvas = part(260, 100, 148, 225);
+  beadRing(canvas.cr(), kLower, 9, 2.5);
+  return canvas;
+}
+
+Canvas upperRing() {
+  Canvas canvas = part(190, 60, 150, 293);
+  beadRing(canvas.cr(), kUpper, 7, 2.5);
+  return canvas;
+}
+
+// The scenes stack the candle both above and below these.
+Canvas topStrawberries() {
+  Canvas canvas = part(200, 70, 148, 292);
+  for (double x : {100.0, 194.0})
+    fruit::strawberry(canvas.cr(), x, kHeight - 294.0, 28, x < kCandleX ? 170 : 190);
+  return canvas;
+}
+
+Canvas flame() {
+  Canvas canvas = part(40, 50, kCandleX, 338);
+  flame(canvas.cr(), kCandleX, kCandleTop - 4, 16, 2.5);
+  return canvas;
+}
+
+Canvas stand(int n) {
+  Canvas canvas = part(300, 160, 150, 80);
+  stand(canvas.cr(), n, 150, kPlateY, kFootY, kPlateRx, kPlateRy, kLine);
+  return canvas;
+}
+
+Canvas candle(int n) {
+  Canvas canvas = part(50, 90, kCandleX, 309);
+  candle(canvas.cr(), n, kCandleX, kCandleBase, kCandleTop, 3);
+  return canvas;
+}
+
+Canvas cream(bool upperTier, int n, bool front) {
+  const Tier& tier = upperTier ? kUpper : kLower;
+  Canvas canvas = upperTier ? part(200, 220, 154, 292) : part(260, 240, 151, 226);
+  if (front)
+    creamSide(canvas.cr(), tier, n, kLine);
+  else
+    creamTop(canvas.cr(), tier, n, kLine);
+  return canvas;
+}
+
+namespace {
+struct Placed {
+  Canvas picture;
+  double x, y;
+};
+
+// The parts laid on the body in order, each by its centre at its place in node space.
+Canvas stacked(std::initializer_list<Placed> parts) {
   Canvas canvas = body();
-  const struct {
-    Canvas picture;
-    double x, y;
-  } toppings[] = {{strawberryRow(), 153, 154},
+  for (const Placed& placed : parts)
+    canvas.paintCanvas(placed.picture, placed.x - placed.picture.width() / 2.0,
+                       kHeight - placed.y - placed.picture.height() / 2.0);
+  return canvas;
+}
+}  // namespace
+
+Canvas toppedBody() {
+  return stacked({{strawberryRow(), 153, 154},
                   {strawberryRow(), 153, 229},
                   {pineapple(), 140, 208},
-                  {bananas(), 146, 228}};
-  for (const auto& topping : toppings)
-    canvas.paintCanvas(topping.picture, topping.x - topping.picture.width() / 2.0,
-                       kHeight - topping.y - topping.picture.height() / 2.0);
-  return canvas;
+                  {bananas(), 146, 228}});
+}
+
+Canvas dressedBody(const Dress& dress) {
+  return stacked({{stand(dress.stand), 150, 80},
+                  {cream(false, dress.lowerCream, false), 151, 226},
+                  {cream(false, dress.lowerCream, true), 151, 226},
+                  {lowerRing(), 148, 225},
+                  {cream(true, dress.upperCream, false), 154, 292},
+                  {cream(true, dress.upperCream, true), 154, 292},
+                  {upperRing(), 150, 293},
+                  {bananas(), 146, 228},
+                  {pineapple(), 140, 208},
+                  {strawberryRow(), 153, 154},
+                  {strawberryRow(), 153, 229},
+                  {flame(), kCandleX, 338},
+                  {topStrawberries(), 148, 292},
+                  {candle(dress.candle), kCandleX, 309}});
 }
 
 }  // namespace cake

@@ -3,6 +3,7 @@
 
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "modules/cake/CakeParts.h"
 #include "modules/cake/CakeShape.h"
 #include "modules/cake/PartCanvas.h"
 #include "modules/completion/CompletionArt.h"
@@ -37,10 +38,18 @@ void closedPlainBox(cairo_t* cr, int) {
   giftBox::front(cr, 180);
 }
 
-// The wrapped gift with a cake showing through its window.
+// The wrapped gift with the dressed cake showing through its window, where the scene drops it.
 void giftOnBoard(cairo_t* cr, int n) {
+  constexpr double kCakeX = 343.5, kCakeY = 286.5, kCakeScale = 0.5;
   giftBox::inside(cr);
-  cake::miniCake(cr, 341, kScreenHeight - 222, 118, 1, 1, 3);
+  const Canvas cake = cake::dressedBody({.candle = 1});
+  cairo_save(cr);
+  cairo_translate(cr, kCakeX - cake.width() * kCakeScale / 2,
+                  kScreenHeight - kCakeY - cake.height() * kCakeScale / 2);
+  cairo_scale(cr, kCakeScale, kCakeScale);
+  cairo_set_source_surface(cr, cake.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
   giftBox::wrapped(cr, n);
   giftBox::card(cr, n);
   giftBox::ribbon(cr, n);
@@ -75,9 +84,13 @@ Canvas cakeCallIcon() {
   return canvas;
 }
 
+// The gift from its foot to the bow's top loops, so that nothing of the bow is cut.
 Canvas completionBoard() {
+  constexpr int kSize = 440;
+  constexpr double kGiftMiddleY = 318, kGiftScale = 1.5;
   Canvas board = completion::emptyBoard();
-  board.paintCanvas(boxItem(440, giftOnBoard, 1), 60, 150);
+  board.paintCanvas(fitted(kSize, giftBox::kCentreX, kGiftMiddleY, kGiftScale, giftOnBoard, 1),
+                    (board.width() - kSize) / 2.0, (board.height() - kSize) / 2.0);
   return board;
 }
 
