@@ -123,9 +123,10 @@ void writePacking(AssetOutput& output) {
                   toolbar::disc(palette::kSky, boxItem(60, giftBox::wrapped, 1)));
   output.writePng(folder + "buttonsG/1.png", toolbar::disc(palette::kMint, cardItem(60, 1)));
   output.writePng(folder + "buttonsG/2.png", toolbar::disc(palette::kGrape, bowItem(60, 2)));
-  // The racks at (78, 674) and (78, 514) hold the tools at 814 and 666 and the list buttons at
-  // 818, 650 and 494.
-  output.writePng(folder + "stand 2.png", toolbar::rack(330, {142, -16}));
+  // The racks at (78, 674) and (78, 514) hold the tools at (68, 814) and (66, 666) and the list
+  // buttons at (58, 818), (58, 650) and (52, 494); the plates stand left of the racks' middle,
+  // under the list buttons, which stay the longest.
+  output.writePng(folder + "stand 2.png", toolbar::rack(330, {{-20, 142}, {-20, -16}}));
   output.writePng(folder + "board/bg.png", completionBoard());
 }
 
