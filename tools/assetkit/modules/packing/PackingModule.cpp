@@ -68,7 +68,7 @@ Canvas bowItem(int size, int n) {
 }
 
 Canvas cardItem(int size, int n) {
-  return fitted(size, 418.5, 226.5, size / 90.0, giftBox::card, n);
+  return fitted(size, giftBox::kCardX, giftBox::kCardY, size / 90.0, giftBox::card, n);
 }
 
 Canvas closingFrame(int frame) {
@@ -108,7 +108,7 @@ void writePacking(AssetOutput& output) {
     giftBox::wrapped(paper.cr(), n);
     output.writePng(folder + "colour box/" + number, paper);
     output.writePng(folder + "colour box/grid/" + number, boxItem(kBoardItem, giftBox::wrapped, n));
-    Canvas card = part(120, 100, 418.5, 226.5);
+    Canvas card = part(120, 100, giftBox::kCardPlaceX, giftBox::kCardPlaceY);
     giftBox::card(card.cr(), n);
     output.writePng(folder + "card/" + number, card);
     output.writePng(folder + "card/grid/" + number, cardItem(kBoardItem, n));
