@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "draw/Paint.h"
+#include "draw/Shapes.h"
 #include "modules/cake/CakeShape.h"
 #include "modules/cake/PartCanvas.h"
 #include "modules/fruit/FruitArt.h"
@@ -27,6 +28,20 @@ double rimFront(double x) {
 // rounds lie at the sides, clear of both.
 constexpr double kStrawberryXs[] = {78, 128, 178, 228};
 
+// The sponge's crumb, in rows above and below the filling, so the bare tiers read as baked.
+void crumbs(cairo_t* cr, const Tier& tier) {
+  const double height = tier.baseY - tier.topY;
+  for (double row : {0.3, 0.78}) {
+    int i = 0;
+    for (double x = tier.cx - tier.rx + 10; x < tier.cx + tier.rx - 6; x += 17, ++i) {
+      const double across = (x - tier.cx) / tier.rx;
+      const double y = tier.topY + height * row + tier.ry * std::sqrt(1 - across * across);
+      shape::ellipse(cr, x + (i % 2) * 4, y + (i % 3) * 3 - 3, 2.6, 1.8);
+    }
+  }
+  paint::flat(cr, palette::kCaramel.shade(-0.2).withAlpha(0.55));
+}
+
 }  // namespace
 
 Canvas body() {
@@ -39,6 +54,7 @@ Canvas body() {
     const double middle = (tier.topY + tier.baseY) / 2;
     sidePath(cr, {tier.cx, middle - 4, middle + 4, tier.rx, tier.ry});
     paint::flat(cr, palette::kPink);
+    crumbs(cr, tier);
     topPath(cr, tier);
     paint::cartoon(cr, palette::kCream, {.outlineWidth = kLine});
   }
