@@ -16,7 +16,7 @@ step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-
   strawberry-cream-start strawberry-cream-cut strawberry-cream-blender strawberry-cream-book
   strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
   fruit-topping-topped fruit-topping-book fruit-topping-level-up)
-cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
+cake_shots=(cake-deco-board cake-deco-dressed packing-cake-in packing-closed packing-ribbon)
 party_shots=(party-room party-table-laid party-eating party-photo)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
