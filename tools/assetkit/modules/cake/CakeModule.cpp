@@ -22,8 +22,9 @@ Canvas cakeItem(int lower, int upper) {
 
 Canvas candleItem(int n) {
   Canvas canvas(cake::kBoardItem, cake::kBoardItem);
-  cake::candle(canvas.cr(), n, kBoard / 2, 74, 24, 2.5);
-  cake::flame(canvas.cr(), kBoard / 2, 20, 15, 2);
+  // Short enough that the widest holder, the heart, ends inside the item.
+  cake::candle(canvas.cr(), n, kBoard / 2, 60, 24, 2.5);
+  cake::flame(canvas.cr(), kBoard / 2, 20, 14, 2);
   return canvas;
 }
 

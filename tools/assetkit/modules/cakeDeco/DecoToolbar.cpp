@@ -21,8 +21,8 @@ Canvas tierIcon(int lower, int upper) {
 
 Canvas candleIcon() {
   Canvas icon(kIcon, kIcon);
-  cake::candle(icon.cr(), 1, 30, 56, 22, 2.5);
-  cake::flame(icon.cr(), 30, 18, 13, 2);
+  cake::candle(icon.cr(), 1, 30, 48, 16, 2.5);
+  cake::flame(icon.cr(), 30, 12, 10, 2);
   return icon;
 }
 
