@@ -15,7 +15,8 @@ step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-
   baking-pan baking-oven baking-book baking-chosen
   strawberry-cream-start strawberry-cream-cut strawberry-cream-blender strawberry-cream-book
   strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
-  fruit-topping-topped fruit-topping-book fruit-topping-level-up)
+  fruit-topping-topped fruit-topping-book fruit-topping-level-up cake-deco-other-choices
+  packing-other-choices)
 cake_shots=(cake-deco-board cake-deco-dressed packing-cake-in packing-closed packing-ribbon)
 party_shots=(party-room party-table-laid party-eating party-photo)
 work=$(mktemp -d)
@@ -60,6 +61,7 @@ step_run GamePlaySceneMixing chocolate
 step_run GamePlaySceneBake baking
 step_run GamePlaySceneStrawberry strawberry-cream
 step_run GamePlaySceneBananaPineApple fruit-topping
+step_run GamePlaySceneCakeDeco cake-choices
 
 # The party from its room, in a store of its own as well.
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
