@@ -39,11 +39,11 @@ Canvas heap(double x, double y, Rgb juice,
   return canvas;
 }
 
+// Whole berries, as they stand on the cake once put there.
 void strawberries(cairo_t* cr, double cx, double rimY) {
   const double spots[][3] = {{-43, -12, -20}, {43, -12, 20},  {-19, -20, -8}, {21, -22, 10},
                              {0, -8, 0},      {-52, -2, -30}, {53, -2, 30}};
-  for (const auto& spot : spots)
-    fruit::strawberryHalf(cr, cx + spot[0], rimY + spot[1], 34, spot[2]);
+  for (const auto& spot : spots) fruit::strawberry(cr, cx + spot[0], rimY + spot[1], 32, spot[2]);
 }
 
 void bananaSlices(cairo_t* cr, double cx, double rimY) {
