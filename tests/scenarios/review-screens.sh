@@ -15,8 +15,9 @@ step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-
   baking-pan baking-oven baking-book baking-chosen
   strawberry-cream-start strawberry-cream-cut strawberry-cream-blender strawberry-cream-book
   strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
-  fruit-topping-book fruit-topping-level-up)
-cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
+  fruit-topping-topped fruit-topping-book fruit-topping-level-up cake-deco-other-choices
+  packing-other-choices)
+cake_shots=(cake-deco-board cake-deco-dressed packing-cake-in packing-closed packing-ribbon)
 party_shots=(party-board-balloons party-board-garlands party-room party-table-laid
   party-bite-cupcake party-bite-cake party-bite-spoon party-bite-dish party-eating party-photo)
 work=$(mktemp -d)
@@ -61,6 +62,7 @@ step_run GamePlaySceneMixing chocolate
 step_run GamePlaySceneBake baking
 step_run GamePlaySceneStrawberry strawberry-cream
 step_run GamePlaySceneBananaPineApple fruit-topping
+step_run GamePlaySceneCakeDeco cake-choices
 
 # The party from its room, in a store of its own as well.
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
