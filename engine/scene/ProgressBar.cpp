@@ -34,6 +34,11 @@ Vertex pointOfQuad(const Vertex (&quad)[4], float s, float t) {
 
 }  // namespace
 
+// Centred on its position, as the sprite it shows would be.
+ProgressBar::ProgressBar() {
+  setAnchorPoint({0.5f, 0.5f});
+}
+
 ProgressBar* ProgressBar::create(Sprite* sprite) {
   auto* bar = new ProgressBar();
   bar->setSprite(sprite);

@@ -30,7 +30,7 @@ class ProgressBar : public Node {
   void draw(Renderer& renderer, const Mat4& transform) override;
 
  protected:
-  ProgressBar() = default;
+  ProgressBar();
 
  private:
   RefPtr<Sprite> sprite_;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs the desktop game headless the way QA does and checks what it reports.
-# Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR
+# Usage: check-runner.sh CHECK GAME SCENARIOS WORKDIR PICTURE_COMPARE
 # CHECK: start | help | replay | to-the-map | bad-script | unknown-scene | platform |
 #        banner-report | promotion | promotion-offline | getting-ready | cake-batter |
 #        chocolate | baking | cake-steps | strawberry-cream | fruit-topping | party |
-#        full-game | script-folder | shot-outside | trace-full
+#        photo-banner | full-game | script-folder | shot-outside | trace-full
 set -uo pipefail
-check=$1 game=$2 scenarios=$3 work=$4
+check=$1 game=$2 scenarios=$3 work=$4 compare=$5
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -24,6 +24,8 @@ expect_in_order() {
 # The trace line of a sound played.
 sound() { echo "\"kind\":\"sound\",\"action\":\"play\",\"file\":\"$1\""; }
 expect_count() { [ "$(grep -cF -- "$2" "$1")" -eq "$3" ] || fail "$1 has $2 other than $3 times"; }
+# A region of one capture against a region of another: picture_compare's arguments.
+expect_alike() { "$compare" "$@" >>compare.txt 2>&1 || fail "pictures differ: $*"; }
 # A step played by touches alone from its own script, unsqueezed so that the script's points
 # are the scene's; the trace in t.jsonl, the settings printed in out.txt.
 play_step() {
@@ -185,7 +187,13 @@ cake-steps)
     '"KCandle":6'; do
     expect_line out.txt "$setting"
   done
-  [ -s data/cake-deco-dressed.png ] && [ -s data/packing-closed.png ] || fail "a shot is missing"
+  # The cake in the closed box's window (half size, its body's centre at (343.5, 673.5) from the
+  # top) against the dressed cake (its centre at (320, 680)): the upper tier, then the lower,
+  # in coarse cells, since the box's window tints what lies behind it.
+  expect_alike --cells 4 data/cake-deco-dressed.png 255 600 130 55 \
+    data/packing-closed.png 311 633.5 65 27.5
+  expect_alike --cells 4 data/cake-deco-dressed.png 205 690 230 70 \
+    data/packing-closed.png 286 678.5 115 35
   printf 'wait 1\nstore\nquit\n' >restart.txt
   "$game" --headless --promo-base none --script restart.txt --data-dir data >restart-out.txt \
     2>restart-err.txt || fail "restart exit status $?"
@@ -305,10 +313,35 @@ party)
   [ "$saves" -eq 1 ] || fail "$saves savePhoto messages, not one"
   pictures=$(find data/Pictures -name '*.png' 2>/dev/null | wc -l)
   [ "$pictures" -eq 1 ] || fail "$pictures pictures saved, not one"
+  # The eating scene's room is the room as dressed: its wall and garland, its table cover.
+  expect_alike data/room-done.png 140 40 300 200 data/party-last-frame.png 140 40 300 200
+  expect_alike data/room-done.png 470 600 40 30 data/party-last-frame.png 470 600 40 30
+  # The photo scene shows the eating scene's last frame: above the score popup, and right of
+  # the photo's buttons and above the eating scene's own between its foot and the popup.
+  expect_alike data/party-last-frame.png 0 0 640 330 data/photo-shown.png 0 0 640 330
+  expect_alike data/party-last-frame.png 170 640 470 200 data/photo-shown.png 170 640 470 200
   cmp -s data/Pictures/GalleryImageName-1.png data/GalleryImageName.png ||
     fail "the saved picture is not the capture"
   [ "$(head -c 8 data/GalleryImageName.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
     fail "the capture is no PNG"
+  ;;
+photo-banner)
+  # Under a banner the photo is stretched by the banner's share of the screen: with 120 pixels
+  # of 960 the scene is squeezed to 7/8 from the bottom and the photo drawn 9/8 as tall, so the
+  # picture's row r shows at row 15 + r * 63/64 and the band hides the rows above 106.7.
+  printf 'wait 1\nshot picture.png\nquit\n' >picture.txt
+  "$game" --headless --promo-base none --banner-height 0 --scene GamePlaySceneShop \
+    --script picture.txt --data-dir shop >shop-out.txt 2>shop-err.txt || fail "shop exit status $?"
+  "$game" --headless --banner-height 96 --scene MainMenu --promo-base none \
+    --script "$scenarios/banner-report.txt" --data-dir data >out.txt 2>err.txt ||
+    fail "banner exit status $?"
+  expect_line out.txt '"adData":120'
+  cp shop/picture.png data/GalleryImageName.png
+  printf 'wait 5.5\nshot photo.png\nquit\n' >photo.txt
+  "$game" --headless --banner-height 96 --scene GamePlaySceneSnapShot --promo-base none \
+    --script photo.txt --data-dir data >photo-out.txt 2>photo-err.txt ||
+    fail "photo exit status $?"
+  expect_alike data/photo.png 170 120 470 840 shop/picture.png 170 106.67 470 853.33
   ;;
 full-game)
   # The whole game by touches alone, from the launch to the saved photo and home: every scene

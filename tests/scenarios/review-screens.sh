@@ -7,17 +7,20 @@ set -uo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=${2:-$here/../../docs/art/screens}
-shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-next map
-  map-stop-touched)
-step_shots=(getting-ready-start getting-ready-shower getting-ready-caps getting-ready-book
+shots=(splash house-ad main-menu privacy-notice exit-dialog shop-greeting shop-cook-waves
+  shop-next map map-stop-touched)
+step_shots=(getting-ready-start getting-ready-pump getting-ready-shower getting-ready-needle
+  getting-ready-caps getting-ready-aprons getting-ready-book
   getting-ready-level-up cake-batter-start cake-batter-flour cake-batter-blender cake-batter-book
   chocolate-start chocolate-cut chocolate-water chocolate-stir chocolate-book baking-start
-  baking-pan baking-oven baking-book baking-chosen
+  baking-pan baking-oven baking-moulds baking-stickers baking-book baking-chosen
   strawberry-cream-start strawberry-cream-cut strawberry-cream-blender strawberry-cream-book
   strawberry-cream-level-up fruit-topping-start fruit-topping-banana-cut fruit-topping-cake-in
-  fruit-topping-book fruit-topping-level-up)
-cake_shots=(cake-deco-board cake-deco-dressed packing-closed packing-ribbon)
-party_shots=(party-room party-table-laid party-eating party-photo)
+  fruit-topping-topped fruit-topping-book fruit-topping-level-up cake-deco-other-choices
+  packing-other-choices)
+cake_shots=(cake-deco-board cake-deco-dressed packing-cake-in packing-closed packing-ribbon)
+party_shots=(party-board-balloons party-board-garlands party-room party-table-laid
+  party-bite-cupcake party-bite-cake party-bite-spoon party-bite-dish party-eating party-photo)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -60,6 +63,7 @@ step_run GamePlaySceneMixing chocolate
 step_run GamePlaySceneBake baking
 step_run GamePlaySceneStrawberry strawberry-cream
 step_run GamePlaySceneBananaPineApple fruit-topping
+step_run GamePlaySceneCakeDeco cake-choices
 
 # The party from its room, in a store of its own as well.
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \

@@ -27,6 +27,8 @@ class ProgressBarTest : public EngineFixture {
     bar->setMidpoint(midpoint);
     bar->setBarChangeRate(rate);
     bar->setPercentage(percentage);
+    // Its bottom-left corner at the origin, so that what it draws reads in the sprite's points.
+    bar->setPosition(kWidth / 2, kHeight / 2);
     return bar;
   }
 
@@ -94,6 +96,14 @@ TEST_F(ProgressBarTest, DrawsThePartOfTheSpriteThatThePercentageReveals) {
 
     EXPECT_EQ(extent(drawn(makeBar(c.midpoint, c.rate, 100))), Rect(0, 0, kWidth, kHeight));
   }
+}
+
+TEST_F(ProgressBarTest, StandsCentredOnItsPositionAsItsSpriteWould) {
+  ProgressBar* bar = makeBar({0, 0.5f}, {1, 0}, 100);
+  bar->setPosition(320, 480);
+  EXPECT_EQ(extent(drawn(bar)), Rect(270, 455, kWidth, kHeight));
+  bar->setPercentage(40);
+  EXPECT_EQ(extent(drawn(bar)), Rect(270, 455, 40, kHeight));
 }
 
 TEST_F(ProgressBarTest, AFlippedSpriteKeepsItsImageUnderTheClippedQuad) {

@@ -30,6 +30,41 @@ Wave& Wave::normalize(double peak) {
   return *this;
 }
 
+Wave& Wave::trimSilence(double threshold, double marginSeconds) {
+  float loudest = 0;
+  for (float sample : samples_) loudest = std::max(loudest, std::abs(sample));
+  const auto isHeard = [limit = loudest * threshold](float s) { return std::abs(s) > limit; };
+  const auto first = std::find_if(samples_.begin(), samples_.end(), isHeard);
+  if (loudest <= 0 || first == samples_.end()) {
+    samples_.clear();
+    return *this;
+  }
+  const auto last = std::find_if(samples_.rbegin(), samples_.rend(), isHeard).base();
+  const auto margin = static_cast<std::ptrdiff_t>(marginSeconds * kRate);
+  const auto begin = first - std::min(margin, first - samples_.begin());
+  const auto end = last + std::min(margin, samples_.end() - last);
+  samples_ = std::vector<float>(begin, end);
+  return *this;
+}
+
+Wave& Wave::limit(double threshold) {
+  const auto ahead = static_cast<std::size_t>(0.005 * kRate);
+  const double recoveryPerSample = 1.0 / (0.08 * kRate);
+  std::vector<double> gains(samples_.size(), 1.0);
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    const double level = std::abs(samples_[i]);
+    if (level <= threshold) continue;
+    const double needed = threshold / level;
+    for (std::size_t j = i - std::min(i, ahead); j <= i; ++j)
+      gains[j] = std::min(gains[j], needed + (1 - needed) * double(i - j) / ahead);
+  }
+  for (std::size_t i = 1; i < gains.size(); ++i)
+    gains[i] = std::min(gains[i], gains[i - 1] + recoveryPerSample);
+  for (std::size_t i = 0; i < samples_.size(); ++i)
+    samples_[i] = static_cast<float>(samples_[i] * gains[i]);
+  return *this;
+}
+
 Wave& Wave::fade(double inSeconds, double outSeconds) {
   const std::size_t n = samples_.size();
   const std::size_t fadeIn = std::min(n, static_cast<std::size_t>(inSeconds * kRate));

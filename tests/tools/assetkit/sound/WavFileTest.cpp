@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/TemporaryDirectory.h"
 
@@ -59,7 +61,49 @@ TEST(WavFileTest, MixesOtherRatesAndChannelsDownToTheKitsFormat) {
   EXPECT_EQ(streamed->samples().size(), 500u);
 }
 
-TEST(WavFileTest, RefusesWhatIsNotSixteenBitPcm) {
+// The float file sox and fluidsynth write: an 18-byte format (or the extensible one) and a
+// fact chunk before the data.
+std::string floatFile(int channels, const std::vector<float>& samples, bool extensible) {
+  std::string out = "RIFF";
+  putLittle(out, 0, 4);
+  out += "WAVEfmt ";
+  putLittle(out, extensible ? 40 : 18, 4);
+  putLittle(out, extensible ? 0xfffe : 3, 2);
+  putLittle(out, channels, 2);
+  putLittle(out, 44100, 4);
+  putLittle(out, 44100 * channels * 4, 4);
+  putLittle(out, channels * 4, 2);
+  putLittle(out, 32, 2);
+  putLittle(out, extensible ? 22 : 0, 2);
+  if (extensible) {
+    putLittle(out, 32, 2);
+    putLittle(out, 3, 4);
+    putLittle(out, 3, 2);
+    out.append(14, '\0');
+  }
+  out += "fact";
+  putLittle(out, 4, 4);
+  putLittle(out, static_cast<std::uint32_t>(samples.size() / channels), 4);
+  out += "data";
+  putLittle(out, static_cast<std::uint32_t>(samples.size() * 4), 4);
+  for (float sample : samples) putLittle(out, std::bit_cast<std::uint32_t>(sample), 4);
+  return out;
+}
+
+TEST(WavFileTest, ReadsFloatFilesWithTheirRateAndChannels) {
+  engine::TemporaryDirectory folder;
+  const std::vector<float> samples = {0.5f, -0.25f, 1.5f, 0.0f};
+  for (bool extensible : {false, true}) {
+    const auto read = readPcmFile(folder.write("float.wav", floatFile(2, samples, extensible)));
+    ASSERT_TRUE(read) << "extensible " << extensible;
+    EXPECT_EQ(read->rate, 44100);
+    EXPECT_EQ(read->channels, 2);
+    EXPECT_EQ(read->samples, samples) << "past full scale is kept, for measuring";
+    EXPECT_FLOAT_EQ(read->peak(), 1.5f);
+  }
+}
+
+TEST(WavFileTest, RefusesWhatItCannotRead) {
   engine::TemporaryDirectory folder;
   EXPECT_FALSE(readWavFile(folder.path() + "missing.wav"));
   EXPECT_FALSE(readWavFile(folder.write("text.wav", "hello, not a wave file")));

@@ -5,17 +5,16 @@
 #include "modules/kitchen/KitchenArt.h"
 
 namespace {
-// The completion board of the baking step: the baked cake in its mould, large, on the
-// frame of the completion book's board (560 x 720).
+// The completion board of the baking step: the baked cake, large, turned out on a plate, so
+// that it is the player's cake whichever mould they chose, on the frame of the completion
+// book's board (560 x 720).
 Canvas bakedCakeBoard() {
   Canvas canvas = completion::emptyBoard();
   cairo_t* cr = canvas.cr();
   cairo_save(cr);
   cairo_translate(cr, 280 - bake::kMouldWidth * 0.8, 240);
   cairo_scale(cr, 1.6, 1.6);
-  bake::mouldBack(cr, 5, 4);
-  bake::mouldFilling(cr, bake::Filling::baked, 4);
-  bake::mouldFront(cr, 5, 4);
+  bake::turnedOutCake(cr, 4);
   cairo_restore(cr);
   for (double x : {120.0, 440.0}) kitchen::twinkle(cr, x, 230);
   return canvas;

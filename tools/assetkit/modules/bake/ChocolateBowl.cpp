@@ -21,6 +21,14 @@ void emptyBowl(cairo_t* cr, double line) {
   kitchen::bowl(cr, kBowl, line);
 }
 
+// The bowl as the batter step left it, the smooth golden batter in it; the pour tips out the
+// batter and chocolate stirred together.
+void batterBowl(cairo_t* cr, double line) {
+  emptyBowl(cr, line);
+  kitchen::surface(cr, kBowl.cx, kBowl.rimY + 4, kitchen::innerRx(kBowl) - 4,
+                   kitchen::innerRy(kBowl) - 3, 10, kitchen::kBatter, line * 0.8);
+}
+
 // 460 x 440 frames, the bowl's centre at the frame's: tipped further to the right frame by
 // frame while a stream of chocolate runs from its lip down into the mould, 188 right of and
 // 175 below the bowl's centre as the scene has moved it.
@@ -58,9 +66,9 @@ void writeChocolateBowl(AssetOutput& output) {
   output.writePng("scenes/bake/buttons/0.png",
                   kitchen::slotPicture(kWidth, 150, [](cairo_t* cr, double line) {
                     cairo_translate(cr, 0, -80);
-                    emptyBowl(cr, line);
+                    batterBowl(cr, line);
                   }));
-  output.writePng("scenes/bake/0.png", kitchen::picture(kWidth, kHeight, emptyBowl));
+  output.writePng("scenes/bake/0.png", kitchen::picture(kWidth, kHeight, batterBowl));
   constexpr int kFrames = 7;
   for (int frame = 0; frame < kFrames; ++frame)
     output.writePng("scenes/bake/bowl drop past in  fram ani/" + std::to_string(frame) + ".png",

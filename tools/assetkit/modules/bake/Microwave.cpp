@@ -6,11 +6,13 @@
 #include "modules/kitchen/KitchenArt.h"
 
 namespace {
-// The oven's pieces are placed separately; in the body's picture (340 x 190, at (326, 566),
-// kept low so the cook's eyes still show above it) the cavity lies under the door (door at x
-// 19.5 to 269.5 from the body's left edge, 26 to 176 from its top), the button's place on the
-// right panel at (308, 37).
+// The oven's pieces are placed separately; in the body's picture (340 x 190, at (326, 566))
+// the cavity lies under the door (door at x 19.5 to 269.5 from the body's left edge, 26 to
+// 176 from its top), the button's place on the right panel at (308, 37). The cook stands
+// behind it, so the body stays low over the door, just above the door's frame, and only the
+// control panel on the right, clear of the cook's face, rises to hold the button.
 constexpr Rgb kBody = Rgb::hex(0xf4f1ec);
+constexpr double kBodyTop = 31, kPanelTop = 4;
 
 Canvas body() {
   Canvas canvas(340, 190);
@@ -19,13 +21,18 @@ Canvas body() {
     shape::roundedBox(cr, x - 16, 172, 32, 16, 6);
     paint::cartoon(cr, palette::kOutline.shade(0.3), {.outlineWidth = 3});
   }
-  shape::roundedBox(cr, 4, 4, 332, 174, 24);
-  paint::cartoon(cr, palette::kCherry, {.outlineWidth = 5});
-  shape::roundedBox(cr, 16, 20, 258, 150, 14);
+  // The box and the raised panel overlap: outlined first, so the fill covers the seam.
+  shape::roundedBox(cr, 4, kBodyTop, 332, 178 - kBodyTop, 22);
+  shape::roundedBox(cr, 272, kPanelTop, 64, 178 - kPanelTop, 22);
+  paint::outline(cr, 5);
+  paint::fillVertical(cr, palette::kCherry.shade(0.15), palette::kCherry.shade(-0.15));
+  paint::highlight(cr);
+  cairo_new_path(cr);
+  shape::roundedBox(cr, 16, kBodyTop + 14, 258, 170 - kBodyTop - 14, 14);
   paint::fillVertical(cr, palette::kOutline.shade(0.15), palette::kOutline.shade(0.35));
   paint::outline(cr, 4);
   cairo_new_path(cr);
-  shape::roundedBox(cr, 282, 12, 46, 158, 12);
+  shape::roundedBox(cr, 282, kPanelTop + 8, 46, 170 - kPanelTop - 8, 12);
   paint::cartoon(cr, kBody, {.outlineWidth = 4, .gloss = false});
   shape::roundedBox(cr, 288, 76, 34, 20, 5);
   paint::cartoon(cr, palette::kOutline.shade(0.2), {.outlineWidth = 3, .gloss = false});
@@ -42,22 +49,29 @@ Canvas body() {
   return canvas;
 }
 
-// 250 x 150: the glass door, hinged at its left edge, the handle at the right.
+// 250 x 150: the glass door, hinged at its left edge, the handle at the right; its frame
+// starts 14 below the picture's top, under the body's low top. The window is cut out of the
+// frame and only tinted, so the dark cavity, and the light and the cake while it bakes, show
+// through it.
 Canvas door() {
   Canvas canvas(250, 150);
   cairo_t* cr = canvas.cr();
-  shape::roundedBox(cr, 4, 4, 242, 142, 14);
+  const auto window = [cr] { shape::roundedBox(cr, 22, 28, 180, 102, 10); };
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  shape::roundedBox(cr, 4, 14, 242, 132, 14);
+  window();
   paint::cartoon(cr, kBody, {.outlineWidth = 4, .gloss = false});
-  shape::roundedBox(cr, 22, 20, 180, 110, 10);
-  paint::fillVertical(cr, Rgb::hex(0x9fd8f0).withAlpha(0.45), Rgb::hex(0x4a6a80).withAlpha(0.55));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  window();
+  paint::fillVertical(cr, Rgb::hex(0x9fd8f0).withAlpha(0.3), Rgb::hex(0x4a6a80).withAlpha(0.4));
   paint::outline(cr, 4);
   cairo_new_path(cr);
   for (double x : {60.0, 92.0}) {
-    cairo_move_to(cr, x, 32);
-    cairo_line_to(cr, x - 24, 74);
+    cairo_move_to(cr, x, 40);
+    cairo_line_to(cr, x - 24, 80);
   }
   kitchen::stroke(cr, 6, palette::kWhite.withAlpha(0.6));
-  shape::roundedBox(cr, 216, 30, 16, 90, 8);
+  shape::roundedBox(cr, 216, 38, 16, 84, 8);
   paint::cartoon(cr, kitchen::kSteel, {.outlineWidth = 4});
   return canvas;
 }
@@ -66,10 +80,10 @@ Canvas door() {
 Canvas light() {
   Canvas canvas(220, 120);
   cairo_t* cr = canvas.cr();
-  shape::roundedBox(cr, 4, 4, 212, 112, 12);
+  shape::roundedBox(cr, 4, 18, 212, 98, 12);
   paint::fillVertical(cr, palette::kSunshine.withAlpha(0.75), palette::kTangerine.withAlpha(0.55));
-  cairo_new_path(cr);
-  paint::glow(cr, 110, 30, 70, palette::kWhite.withAlpha(0.8));
+  cairo_clip(cr);
+  paint::glow(cr, 110, 42, 62, palette::kWhite.withAlpha(0.8));
   return canvas;
 }
 
@@ -86,13 +100,13 @@ Canvas startButton() {
   return canvas;
 }
 
-// 150 x 260 at (78, 626): two wall shelves whose tops are just under the bowl's and the
-// mould's slots (62, 762) and (72, 604).
+// 150 x 260 at (78, 626): two wall shelves whose tops meet the feet of the bowl and the
+// mould in their slots (62, 762) and (72, 604).
 Canvas toolShelf() {
   Canvas canvas(150, 260);
   cairo_t* cr = canvas.cr();
   kitchen::shelfUpright(cr, 18, 10, 240);
-  for (double y : {46.0, 204.0}) kitchen::shelfPlank(cr, 8, y, 136);
+  for (double y : {25.0, 193.0}) kitchen::shelfPlank(cr, 8, y, 136);
   return canvas;
 }
 

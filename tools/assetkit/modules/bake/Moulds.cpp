@@ -11,6 +11,7 @@ namespace bake {
 namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kCx = 120, kRimY = 64, kRx = 108, kRy = 26, kBottom = 206;
+constexpr Rgb kBakedCake = Rgb::hex(0x9a5a34);
 
 const Rgb kColourOf[kColours] = {palette::kCherry, palette::kSunshine, palette::kMint,
                                  palette::kSky,    palette::kGrape,    palette::kBubblegum};
@@ -74,10 +75,10 @@ void pattern(cairo_t* cr, int colour, double line) {
 }
 }  // namespace
 
-void mouldBack(cairo_t* cr, int colour, double line) {
+void mouldBack(cairo_t* cr, double line) {
   paint::softShadow(cr, kCx, kBottom + 4, kRx * 0.9, 10, 0.3);
   shape::ellipse(cr, kCx, kRimY, kRx, kRy);
-  paint::fillVertical(cr, colourOf(colour).shade(-0.35), colourOf(colour).shade(0.2));
+  paint::fillVertical(cr, kitchen::kSteel.shade(-0.35), kitchen::kSteel.shade(0.2));
   paint::outline(cr, line);
   cairo_new_path(cr);
 }
@@ -122,7 +123,7 @@ void mouldFilling(cairo_t* cr, Filling filling, double line) {
     return;
   }
   // Baked, the cake has risen in a dome above the rim, lighter and cracked at its crown.
-  const Rgb colour = Rgb::hex(0x9a5a34);
+  const Rgb colour = kBakedCake;
   cairo_move_to(cr, kCx - kRx + 6, kRimY + 30);
   cairo_curve_to(cr, kCx - kRx + 4, kRimY - 60, kCx + kRx - 4, kRimY - 60, kCx + kRx - 6,
                  kRimY + 30);
@@ -135,6 +136,34 @@ void mouldFilling(cairo_t* cr, Filling filling, double line) {
   kitchen::stroke(cr, line * 0.7, colour.shade(-0.45));
   shape::smoothOpen(cr, {{100, kRimY + 6}, {130, kRimY}, {160, kRimY + 6}});
   kitchen::stroke(cr, line * 0.6, colour.shade(-0.45));
+}
+
+void turnedOutCake(cairo_t* cr, double line) {
+  paint::softShadow(cr, kCx, kBottom + 8, kRx * 1.25, 12, 0.3);
+  shape::ellipse(cr, kCx, kBottom - 4, kRx + 24, 22);
+  paint::cartoon(cr, palette::kWhite, {.outlineWidth = line});
+  shape::ellipse(cr, kCx, kBottom - 8, kRx - 4, 12);
+  kitchen::stroke(cr, line * 0.6, palette::kSilver.withAlpha(0.7));
+  // The sponge keeps the fluting the mould's wall pressed into it.
+  frontPath(cr);
+  paint::fillVertical(cr, kBakedCake.shade(0.3), kBakedCake.shade(-0.1));
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_new_path(cr);
+  for (int i = 1; i < 9; ++i) {
+    const double x = kCx - kRx + i * kRx / 4.5;
+    cairo_move_to(cr, x, kRimY + 20);
+    cairo_line_to(cr, kCx + (x - kCx) * 0.92, kBottom);
+  }
+  kitchen::stroke(cr, line * 0.6, kBakedCake.shade(-0.4).withAlpha(0.5));
+  cairo_restore(cr);
+  frontPath(cr);
+  paint::outline(cr, line);
+  cairo_new_path(cr);
+  // The crust's edge where the mould's rim was, under the risen dome.
+  shape::ellipse(cr, kCx, kRimY, kRx, kRy);
+  paint::cartoon(cr, kBakedCake, {.outlineWidth = line, .gloss = false});
+  mouldFilling(cr, Filling::baked, line);
 }
 
 }  // namespace bake

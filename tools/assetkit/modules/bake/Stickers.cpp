@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "draw/Buttons.h"
@@ -11,6 +12,21 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979;
+
+// A cloud of three puffs on a flat base. The puffs overlap, so the outlines are stroked
+// first and the fill covers where they cross inside.
+void puffyCloud(cairo_t* cr, double line) {
+  for (auto [x, y, r] : {std::tuple{-15.0, 0.0, 12.0}, {1.0, -8.0, 16.0}, {17.0, 0.0, 11.0}}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  }
+  shape::roundedBox(cr, -27, -2, 55, 14, 7);
+  paint::outline(cr, line * 3.2, palette::kWhite);
+  paint::outline(cr, line);
+  paint::fillVertical(cr, palette::kSky.shade(0.3), palette::kSky.shade(-0.1));
+  paint::highlight(cr);
+  cairo_new_path(cr);
+}
 
 // The six stickers, each its own hue and shape, on a white die-cut edge so they read as
 // stickers on the mould: star, heart, flower, sun, cloud with a raindrop, leaf.
@@ -49,8 +65,7 @@ void sticker(cairo_t* cr, int n, double line) {
       paint::cartoon(cr, palette::kSunshine, {.outlineWidth = line * 0.7});
       break;
     case 5:
-      shape::blob(cr, 0, -4, 28, 17, 5, 0.18);
-      edged(palette::kSky);
+      puffyCloud(cr, line);
       shape::smoothClosed(cr, {{0, 14}, {7, 26}, {0, 32}, {-7, 26}});
       paint::cartoon(cr, palette::kOcean, {.outlineWidth = line * 0.7});
       break;

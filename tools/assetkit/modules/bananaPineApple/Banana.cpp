@@ -28,13 +28,14 @@ Canvas banana(bool cut) {
   return canvas;
 }
 
-// Rounds of banana lying in a little heap on the board.
+// Rounds of banana in a little heap, high in the picture so that at y 142 the heap lies on
+// the board's top and not over its front edge.
 Canvas slices(double lean) {
   Canvas canvas(100, 70);
-  paint::softShadow(canvas.cr(), 50, 60, 40, 6);
-  fruit::bananaSlice(canvas.cr(), 30 - lean, 44, 44);
-  fruit::bananaSlice(canvas.cr(), 70 + lean, 46, 44);
-  fruit::bananaSlice(canvas.cr(), 50, 28, 44);
+  paint::softShadow(canvas.cr(), 50, 49, 40, 6);
+  fruit::bananaSlice(canvas.cr(), 30 - lean, 33, 44);
+  fruit::bananaSlice(canvas.cr(), 70 + lean, 35, 44);
+  fruit::bananaSlice(canvas.cr(), 50, 17, 44);
   return canvas;
 }
 

@@ -10,13 +10,14 @@ namespace {
 // The bowl, 196 x 150 at (92, 166): its mouth is centred 100 from its left and 112 up from
 // its bottom, where the scene puts what lies in it (strawberries at (101, 106), banana at
 // (102, 104), pineapple at (98, 104), each 176 x 92), so each heap's lower edge is the rim.
+// The picture's left edge lies past the screen's, so the rim keeps 20 points inside it.
 constexpr int kBowlWidth = 196, kBowlHeight = 150;
 constexpr double kMouthX = 100, kMouthUp = 112;
 constexpr int kHeapWidth = 176, kHeapHeight = 92;
 constexpr Rgb kBowlColour = palette::kMint;
 
 fruit::Bowl bowlAt(double cx, double rimY, double scale = 1) {
-  return {.cx = cx, .rimY = rimY, .rx = 84 * scale, .depth = 92 * scale, .colour = kBowlColour};
+  return {.cx = cx, .rimY = rimY, .rx = 72 * scale, .depth = 82 * scale, .colour = kBowlColour};
 }
 
 Canvas emptyBowl() {
@@ -38,29 +39,29 @@ Canvas heap(double x, double y, Rgb juice,
   return canvas;
 }
 
+// Whole berries, as they stand on the cake once put there.
 void strawberries(cairo_t* cr, double cx, double rimY) {
-  const double spots[][3] = {{-50, -12, -20}, {50, -12, 20},  {-22, -20, -8}, {24, -22, 10},
-                             {0, -8, 0},      {-60, -2, -30}, {62, -2, 30}};
-  for (const auto& spot : spots)
-    fruit::strawberryHalf(cr, cx + spot[0], rimY + spot[1], 34, spot[2]);
+  const double spots[][3] = {{-43, -12, -20}, {43, -12, 20},  {-19, -20, -8}, {21, -22, 10},
+                             {0, -8, 0},      {-52, -2, -30}, {53, -2, 30}};
+  for (const auto& spot : spots) fruit::strawberry(cr, cx + spot[0], rimY + spot[1], 32, spot[2]);
 }
 
 void bananaSlices(cairo_t* cr, double cx, double rimY) {
-  const double spots[][2] = {{-54, -8}, {54, -8}, {-26, -16}, {26, -18},
-                             {0, -24},  {-8, -4}, {36, -2}};
+  const double spots[][2] = {{-46, -8}, {46, -8}, {-22, -16}, {22, -18},
+                             {0, -24},  {-7, -4}, {31, -2}};
   for (const auto& spot : spots) fruit::bananaSlice(cr, cx + spot[0], rimY + spot[1], 40);
 }
 
 void pineappleChunks(cairo_t* cr, double cx, double rimY) {
   const double spots[][3] = {
-      {-52, -8, -20}, {52, -8, 20}, {-22, -18, -6}, {24, -20, 8}, {0, -6, 0}};
+      {-45, -8, -20}, {45, -8, 20}, {-19, -18, -6}, {21, -20, 8}, {0, -6, 0}};
   for (const auto& spot : spots)
     fruit::pineappleChunk(cr, cx + spot[0], rimY + spot[1], 40, spot[2]);
 }
 
 Canvas icon() {
   Canvas canvas(fruit::kToolIcon, fruit::kToolIcon);
-  fruit::bowl(canvas.cr(), bowlAt(48, 40, 0.52));
+  fruit::bowl(canvas.cr(), bowlAt(48, 40, 0.6));
   return canvas;
 }
 

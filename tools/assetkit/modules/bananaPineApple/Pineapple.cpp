@@ -38,13 +38,14 @@ Canvas pineapple(bool cut) {
   return canvas;
 }
 
-// Wedges of pineapple in a little heap on the board.
+// Wedges of pineapple in a little heap, high in the picture so that the heap at (432, 148)
+// lies on the board's top and not over its front edge.
 Canvas slices(double lean) {
   Canvas canvas(110, 80);
-  paint::softShadow(canvas.cr(), 55, 68, 44, 7);
-  fruit::pineappleChunk(canvas.cr(), 32, 50, 52, -16 - lean);
-  fruit::pineappleChunk(canvas.cr(), 78, 50, 52, 16 + lean);
-  fruit::pineappleChunk(canvas.cr(), 55, 32, 52, 0);
+  paint::softShadow(canvas.cr(), 55, 58, 44, 7);
+  fruit::pineappleChunk(canvas.cr(), 32, 40, 52, -16 - lean);
+  fruit::pineappleChunk(canvas.cr(), 78, 40, 52, 16 + lean);
+  fruit::pineappleChunk(canvas.cr(), 55, 22, 52, 0);
   return canvas;
 }
 

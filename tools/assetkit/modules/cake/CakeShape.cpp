@@ -75,25 +75,4 @@ void beadRing(cairo_t* cr, const Tier& tier, double bead, double line) {
   }
 }
 
-void strawberry(cairo_t* cr, double x, double y, double size, double line) {
-  const double h = size, w = size * 0.42;
-  cairo_move_to(cr, x, y - h);
-  cairo_curve_to(cr, x + w * 0.7, y - h * 0.9, x + w * 1.1, y - h * 0.35, x + w * 0.8, y - h * 0.1);
-  cairo_curve_to(cr, x + w * 0.5, y + h * 0.05, x - w * 0.5, y + h * 0.05, x - w * 0.8,
-                 y - h * 0.1);
-  cairo_curve_to(cr, x - w * 1.1, y - h * 0.35, x - w * 0.7, y - h * 0.9, x, y - h);
-  cairo_close_path(cr);
-  paint::cartoon(cr, palette::kCherry, {.outlineWidth = line});
-  for (auto [dx, dy] :
-       {std::pair{-0.35, 0.6}, {0.3, 0.55}, {0.0, 0.4}, {-0.45, 0.3}, {0.45, 0.3}, {0.0, 0.75}})
-    shape::ellipse(cr, x + dx * w * 1.6, y - h * dy, size * 0.035, size * 0.05);
-  setColour(cr, palette::kSunshine.shade(0.4));
-  cairo_fill(cr);
-  for (int i = -2; i <= 2; ++i) {
-    const double lx = x + i * w * 0.38;
-    shape::ellipse(cr, lx, y - h * 0.06, w * 0.28, h * 0.09);
-  }
-  paint::cartoon(cr, palette::kLeaf, {.outlineWidth = line * 0.8, .gloss = false});
-}
-
 }  // namespace cake

@@ -12,6 +12,8 @@ namespace cake {
 inline constexpr int kWidth = 300, kHeight = 420;
 inline constexpr int kChoices = 6;
 inline constexpr int kBoardItem = 84;
+// At scale 1, in the decoration scene, the cake is lined as the step's props are.
+inline constexpr double kLine = 4;
 
 // A tier is a short cylinder seen a little from above: its top and base are ellipses.
 struct Tier {
@@ -50,8 +52,6 @@ void flame(cairo_t* cr, double x, double wickY, double size, double line);
 
 // A row of piped cream beads round the tier's top rim.
 void beadRing(cairo_t* cr, const Tier& tier, double bead, double line);
-// Half a strawberry, seeds and leaves, standing on its cut end at (x, y).
-void strawberry(cairo_t* cr, double x, double y, double size, double line);
 
 }  // namespace cake
 

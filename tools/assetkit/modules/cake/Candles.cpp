@@ -93,7 +93,8 @@ void holder(cairo_t* cr, Holder kind, double x, double base, double w, Rgb colou
 
 void candle(cairo_t* cr, int n, double x, double baseY, double topY, double line) {
   const CandleLook& look = kLooks[n % (kChoices + 1)];
-  const double w = (baseY - topY) * 0.36;
+  // Wide enough to read as a candle on the cake from across the table.
+  const double w = (baseY - topY) * 0.45;
   paint::softShadow(cr, x, baseY, w * 1.1, w * 0.3);
   shape::roundedBox(cr, x - w / 2, topY, w, baseY - topY, w * 0.3);
   paint::fillVertical(cr, look.colour.shade(0.2), look.colour.shade(-0.1));

@@ -39,7 +39,8 @@ void heldBlueberries(cairo_t* cr, double line) {
 }
 
 void writeFruitFlavours(AssetOutput& output) {
-  output.writePng("scenes/cakeMix/buttons/3.png", kitchen::slotPicture(120, 110, fruitTrio));
+  // Dropped onto the plank under the slot at (570, 570).
+  output.writePng("scenes/cakeMix/buttons/3.png", kitchen::slotPicture(120, 110, fruitTrio, 0, 12));
   const kitchen::Drawing passes[] = {heldStrawberry, heldOrange, heldBlueberries};
   for (int pass = 1; pass <= 3; ++pass)
     output.writePng("scenes/cakeMix/fruit/" + std::to_string(pass) + ".png",

@@ -63,11 +63,19 @@ void sugarShaker(cairo_t* cr, double line) {
   paint::cartoon(cr, palette::kCherry, {.outlineWidth = line * 0.8});
 }
 
-// 80 x 100: a whole egg.
+// A light brown shell, so the egg stands out against the pale wall and the white flour.
+constexpr Rgb kEggShell = Rgb::hex(0xf7dcb4);
+
+// 80 x 100: a whole egg, round at the top and fuller below.
 void wholeEgg(cairo_t* cr, double line) {
   paint::softShadow(cr, 40, 96, 28, 4);
-  shape::smoothClosed(cr, {{40, 6}, {66, 34}, {72, 66}, {40, 94}, {8, 66}, {14, 34}});
-  paint::cartoon(cr, palette::kCream, {.outlineWidth = line});
+  cairo_move_to(cr, 40, 6);
+  cairo_curve_to(cr, 60, 6, 72, 40, 72, 62);
+  cairo_curve_to(cr, 72, 82, 58, 94, 40, 94);
+  cairo_curve_to(cr, 22, 94, 8, 82, 8, 62);
+  cairo_curve_to(cr, 8, 40, 20, 6, 40, 6);
+  cairo_close_path(cr);
+  paint::cartoon(cr, kEggShell, {.outlineWidth = line});
 }
 
 // One half of a shell, its broken edge at the top of its box (60 x 50).
@@ -77,7 +85,7 @@ void halfShell(cairo_t* cr, double line) {
   cairo_curve_to(cr, 60, 40, 40, 50, 30, 50);
   cairo_curve_to(cr, 18, 50, 0, 40, 4, 10);
   cairo_close_path(cr);
-  paint::cartoon(cr, palette::kCream, {.outlineWidth = line});
+  paint::cartoon(cr, kEggShell, {.outlineWidth = line});
 }
 
 // 170 x 110: the egg broken in two over the bowl, the halves opening downwards.

@@ -40,13 +40,14 @@ void flour(cairo_t* cr) {
     paint::glow(cr, x, y, 8, palette::kCream.shade(-0.1));
 }
 
-// The raw egg as it lands: white spread flat, yolk on top with a shine.
+// The raw egg as it lands: white spread flat, yolk on top with a shine. At (326, 194) the
+// white's front stays behind the rim's inside, so it lies in the bowl and the batter covers it.
 Canvas egg() {
   Canvas canvas(120, 60);
   cairo_t* cr = canvas.cr();
-  shape::blob(cr, 60, 32, 50, 20, 6, 0.1);
+  shape::blob(cr, 60, 26, 48, 15, 6, 0.1);
   paint::cartoon(cr, palette::kWhite, {.outlineWidth = 3, .gloss = false});
-  shape::ellipse(cr, 62, 27, 17, 14);
+  shape::ellipse(cr, 62, 22, 16, 12);
   paint::cartoon(cr, palette::kTangerine.shade(0.15), {.outlineWidth = 3});
   return canvas;
 }
@@ -79,17 +80,24 @@ Canvas water() {
   return canvas;
 }
 
-// The batter as the blender works it: lumps of flour and bits of fruit at first, a smooth
-// golden cream with one glossy swirl at the end.
+// A lump of flour not yet stirred in.
+void flourLump(cairo_t* cr, double cx, double cy, double size, double line) {
+  shape::blob(cr, cx, cy, size * 0.5, size * 0.32, 5, 0.2);
+  paint::cartoon(cr, palette::kWhite, {.outlineWidth = line * 0.6, .gloss = false});
+}
+
+// The batter as the blender works it: lumps of flour and pieces of the three fruits at
+// first, fewer with every frame, then a smooth golden cream with one glossy swirl.
 void batter(cairo_t* cr, int frame) {
   kitchen::surface(cr, 0, 2, kInnerRx - 2, kInnerRy - 1, 34,
                    kitchen::kBatter.shade(0.15 * (3 - frame) / 3), 4);
-  const Rgb bits[] = {palette::kWhite, palette::kCherry, palette::kTangerine, palette::kOcean};
+  using Bit = void (*)(cairo_t*, double, double, double, double);
+  const Bit bits[] = {flourLump, cakeMix::strawberry, cakeMix::orangeWedge, cakeMix::blueberry};
+  const double sizes[] = {24, 22, 24, 15};
   const int lumps = (3 - frame) * 4;
   for (int i = 0; i < lumps; ++i) {
     const double x = -92 + (i * 53) % 184, y = -26 + (i * 17) % 36;
-    shape::blob(cr, x, y, i % 4 ? 5 : 11, i % 4 ? 4 : 7, 4, 0.2, i);
-    kitchen::fill(cr, bits[i % 4].withAlpha(0.9));
+    bits[i % 4](cr, x, y, sizes[i % 4], 2);
   }
   const double turns = 0.6 + 0.45 * frame;
   std::vector<shape::Point> swirl;

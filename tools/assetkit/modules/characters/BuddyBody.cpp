@@ -1,10 +1,15 @@
 #include "draw/Paint.h"
 #include "draw/Shapes.h"
 #include "modules/characters/BuddyParts.h"
+#include "modules/characters/LimbParts.h"
 
 namespace buddy {
 namespace {
 constexpr Rgb kTrainer = Rgb::hex(0xe8374a);
+// The shirt's blue bands, in its picture space.
+constexpr double kStripeTop = 60, kStripePitch = 70, kStripeHeight = 34;
+// The shoulder's picture starts this far below the shirt's top edge.
+constexpr double kShoulderTopInShirt = 38;
 
 void setColour(cairo_t* cr, Rgb colour) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
@@ -26,6 +31,17 @@ void shirtOutline(cairo_t* cr) {
                            {50, 50},
                            {118, 22}});
 }
+// The yellow trim of the V neck, in the shirt's picture space.
+void collarPath(cairo_t* cr) {
+  shape::smoothOpen(cr, {{128, 22}, {190, 58}, {252, 22}});
+}
+
+void collarTrim(cairo_t* cr) {
+  collarPath(cr);
+  paint::outline(cr, 16);
+  paint::outline(cr, 8, palette::kSunshine);
+  cairo_new_path(cr);
+}
 }  // namespace
 
 Canvas shirt() {
@@ -35,8 +51,8 @@ Canvas shirt() {
   paint::fillVertical(cr, palette::kWhite, palette::kCream.shade(-0.05));
   cairo_save(cr);
   cairo_clip(cr);
-  for (double y = 60; y < 460; y += 70) {
-    cairo_rectangle(cr, 0, y, 380, 34);
+  for (double y = kStripeTop; y < 460; y += kStripePitch) {
+    cairo_rectangle(cr, 0, y, 380, kStripeHeight);
     setColour(cr, kShirt);
     cairo_fill(cr);
   }
@@ -45,12 +61,52 @@ Canvas shirt() {
   paint::highlight(cr, 0.3);
   paint::outline(cr, 6);
   cairo_new_path(cr);
-  shape::smoothOpen(cr, {{128, 22}, {190, 58}, {252, 22}});
-  paint::outline(cr, 16);
-  paint::outline(cr, 8, palette::kSunshine);
-  cairo_new_path(cr);
+  collarTrim(cr);
   shape::star(cr, 190, 246, 70, 34, 5, 0);
   paint::cartoon(cr, palette::kSunshine, {.outlineWidth = 5});
+  return canvas;
+}
+
+Canvas shoulder() {
+  return limb::shoulderCap(
+      160, 100, 72, 44,
+      [](cairo_t* cr) {
+        paint::fillVertical(cr, palette::kWhite, palette::kWhite.shade(-0.02));
+        cairo_save(cr);
+        cairo_clip(cr);
+        for (double y = kStripeTop - kShoulderTopInShirt; y < 100; y += kStripePitch) {
+          cairo_rectangle(cr, 0, y, 160, kStripeHeight);
+          setColour(cr, kShirt);
+          cairo_fill(cr);
+        }
+        cairo_restore(cr);
+      },
+      kShirt.shade(-0.3));
+}
+
+Canvas neck() {
+  Canvas canvas(140, 150);
+  cairo_t* cr = canvas.cr();
+  // The shirt's picture space, where the collar is drawn.
+  cairo_translate(cr, -120, 80);
+  collarPath(cr);
+  cairo_line_to(cr, 260, -80);
+  cairo_line_to(cr, 120, -80);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  shape::roundedBox(cr, 148, -90, 84, 180, 30);
+  cairo_path_t* sides = cairo_copy_path(cr);
+  paint::fillVertical(cr, kSkin.shade(-0.18), kSkin);
+  // The chin's shadow falls on the top of the neck.
+  shape::ellipse(cr, 190, 0, 46, 20);
+  cairo_set_source_rgba(cr, 0.6, 0.3, 0.2, 0.18);
+  cairo_fill(cr);
+  cairo_append_path(cr, sides);
+  cairo_path_destroy(sides);
+  paint::outline(cr, 6);
+  cairo_new_path(cr);
+  cairo_reset_clip(cr);
+  collarTrim(cr);
   return canvas;
 }
 

@@ -16,6 +16,8 @@ void writeBuddy(AssetOutput& output) {
   png("head", buddy::head());
   png("partyHat", buddy::partyHat());
   png("shirt", buddy::shirt());
+  png("neck", buddy::neck());
+  png("shoulder", buddy::shoulder());
   png("legs", buddy::legs());
   png("eyeWhite", face::eyeWhite(120, 140));
   png("pupil", face::pupil(66, 76, kIris));

@@ -18,6 +18,12 @@ Canvas head();
 Canvas partyHat();
 // 380 x 460: the t-shirt; the neck is 20 below the top edge.
 Canvas shirt();
+// 160 x 100: the shirt's shoulder over the top of the left sleeve (mirrored for the right), its
+// bands in line with the shirt's; its centre is 8 below the shoulder's pivot.
+Canvas shoulder();
+// 140 x 150: the neck from under the chin down into the V neck, whose trim it draws again
+// so that it lies over the shirt; its picture reaches 80 above the shirt's top edge.
+Canvas neck();
 // 280 x 440: shorts, legs, socks and trainers.
 Canvas legs();
 

@@ -43,9 +43,17 @@ SceneNode rigTree() {
   SceneNode body = SceneNode::node("mainBone").position(150, 0);
   body.add(SceneNode::sprite("legs", picture("legs")).position(0, 220));
   body.add(SceneNode::sprite("shirt", picture("shirt")).anchor(0.5, 0).position(0, 410).z(1));
+  // Between the chin and the shirt, under the head, which turns about the neck's middle.
+  body.add(SceneNode::sprite("neck", picture("neck")).position(0, 875).z(2));
   body.add(head());
   body.add(arm("armRightBone", -1));
   body.add(arm("armLeftBone", 1));
+  // Over the sleeves' tops, so the arms come out of the shirt at any turn.
+  for (double side : {-1.0, 1.0})
+    body.add(SceneNode::sprite(side < 0 ? "shoulderRight" : "shoulderLeft", picture("shoulder"))
+                 .position(side * kShoulderX, kShoulderY - 8)
+                 .scale(side, 1)
+                 .z(5));
   SceneNode root = SceneNode::node("Skeleton");
   root.add(body);
   return root;

@@ -71,25 +71,27 @@ void mainMenu(SceneTimeline& timeline) {
   rig::pictures(timeline, kMouth, {{0, picture("mouthSmile")}, {119, picture("mouthSmile")}});
 }
 
-// Hello! The free arm goes up and waves while the cook talks.
+// Hello! The free hand comes up beside the cheek, the elbow down so that the hand stays on
+// the screen wherever the cook stands, and waves while the cook talks. It is down again before
+// the two seconds after which the scenes start "Breathing".
 void welcomeNote(SceneTimeline& timeline) {
   rig::scalar(timeline, kWaveArm, "rotation",
-              {{120, 0, "backOut"}, {142, -150}, {256, -150}, {284, 0}, {299, 0}});
+              {{120, 0, "backOut"}, {138, -10}, {212, -10}, {232, 0}, {299, 0}});
+  // The forearm folds up in front of the chest, not out to the side.
   rig::scalar(timeline, kWaveForearm, "rotation",
               {{120, 0},
-               {142, 0},
-               {154, -22},
-               {166, 24},
-               {178, -22},
-               {190, 24},
-               {202, -22},
-               {214, 24},
-               {226, -22},
-               {238, 24},
-               {252, 0},
+               {138, 186},
+               {148, 176},
+               {158, 196},
+               {168, 176},
+               {178, 196},
+               {188, 176},
+               {198, 196},
+               {212, 186},
+               {232, 0},
                {299, 0}});
-  headMotion(timeline, {{120, 0, 0}, {146, 5, 4}, {240, 5, 4}, {270, 0, 0}, {299, 0, 0}});
-  bodyBob(timeline, {{120, 0}, {150, 8}, {180, 0}, {210, 8}, {240, 0}, {299, 0}});
+  headMotion(timeline, {{120, 0, 0}, {146, 5, 4}, {210, 5, 4}, {236, 0, 0}, {299, 0, 0}});
+  bodyBob(timeline, {{120, 0}, {150, 8}, {180, 0}, {210, 8}, {236, 0}, {299, 0}});
   rig::pictures(timeline, kMouth,
                 {{120, picture("mouthSmile")},
                  {134, picture("mouthTalk")},
@@ -114,6 +116,9 @@ void breathing(SceneTimeline& timeline) {
   rig::pair(timeline, kBag, "scale",
             {{300, 1, 1}, {330, 1, 1}, {345, 1.12, 0.9}, {365, 1, 1}, {419, 1, 1}});
   rig::scalar(timeline, kBagArm, "rotation", {{300, 0}, {345, 2}, {380, 0}, {419, 0}});
+  // A wave cut short by the breath ends with the hand down, not stuck in the air.
+  rig::scalar(timeline, kWaveArm, "rotation", {{300, 0}, {419, 0}});
+  rig::scalar(timeline, kWaveForearm, "rotation", {{300, 0}, {419, 0}});
   rig::pictures(timeline, kMouth,
                 {{300, picture("mouthSmile")},
                  {338, picture("mouthGrin")},

@@ -1,6 +1,7 @@
 #include "draw/Paint.h"
 #include "draw/Shapes.h"
 #include "modules/characters/CookParts.h"
+#include "modules/characters/LimbParts.h"
 
 namespace cook {
 namespace {
@@ -85,6 +86,12 @@ Canvas jacket() {
   setColour(cr, palette::kWhite.withAlpha(0.9));
   cairo_fill(cr);
   return canvas;
+}
+
+Canvas shoulder() {
+  return limb::shoulderCap(
+      200, 160, 82, 50, [](cairo_t* cr) { paint::fillVertical(cr, kJacket, kJacket.shade(-0.06)); },
+      kJacket.shade(-0.3));
 }
 
 Canvas trousers() {

@@ -17,6 +17,7 @@ void writeCook(AssetOutput& output) {
   png("nose", cook::nose());
   png("moustache", cook::moustache());
   png("jacket", cook::jacket());
+  png("shoulder", cook::shoulder());
   png("trousers", cook::trousers());
   png("pipingBag", cook::pipingBag());
   png("eyeWhite", face::eyeWhite(130, 150));

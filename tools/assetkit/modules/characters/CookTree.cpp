@@ -56,6 +56,12 @@ SceneNode upperArm(const std::string& name, double side) {
   return SceneNode::sprite(name, picture("sleeve")).anchor(0.5, kSleeveAnchorY).scale(side, 1);
 }
 
+// Over the sleeve's top and under the forearm, so the arm comes out of the jacket at any turn
+// and a raised hand stays in front of it; the picture is drawn for the left side.
+SceneNode shoulder(const std::string& name, double side) {
+  return SceneNode::sprite(name, picture("shoulder")).position(0, 10).scale(side, 1).z(1);
+}
+
 SceneNode forearm(const std::string& name, double side) {
   return SceneNode::sprite(name, picture("forearm")).anchor(0.5, kForearmAnchorY).scale(side, 1);
 }
@@ -66,21 +72,23 @@ SceneNode bagArm() {
   bag.add(SceneNode::sprite("bag", picture("pipingBag")).position(5, -5));
   bag.add(SceneNode::sprite("fist", picture("fist")).position(0, 40).z(1));
   SceneNode lower =
-      SceneNode::node("foreArmRightBone").tag(21).position(0, kElbowY).rotation(-kBagTurn);
+      SceneNode::node("foreArmRightBone").tag(21).position(0, kElbowY).rotation(-kBagTurn).z(2);
   lower.add(forearm("foreArmRight", 1));
   lower.add(bag);
   SceneNode upper = SceneNode::node("armRightBone").tag(20).position(-kShoulderX, kShoulderY).z(5);
   upper.add(upperArm("upperArmRight", 1));
+  upper.add(shoulder("shoulderRight", -1));
   upper.add(lower);
   return upper;
 }
 
 SceneNode wavingArm() {
-  SceneNode lower = SceneNode::node("foreArmLeftBone").position(0, kElbowY);
+  SceneNode lower = SceneNode::node("foreArmLeftBone").position(0, kElbowY).z(2);
   lower.add(forearm("foreArmLeft", -1));
   lower.add(SceneNode::sprite("handLeft", picture("handOpen")).position(0, -228).rotation(180));
   SceneNode upper = SceneNode::node("armLeftBone").position(kShoulderX, kShoulderY).z(5);
   upper.add(upperArm("upperArmLeft", -1));
+  upper.add(shoulder("shoulderLeft", 1));
   upper.add(lower);
   return upper;
 }
@@ -97,6 +105,7 @@ SceneNode rigTree() {
   body.add(dressSlots());
   body.add(bagArm());
   body.add(wavingArm());
+
   SceneNode root = SceneNode::node("Skeleton1");
   root.add(body);
   return root;

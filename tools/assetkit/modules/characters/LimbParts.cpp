@@ -1,5 +1,7 @@
 #include "modules/characters/LimbParts.h"
 
+#include <numbers>
+
 #include "draw/Paint.h"
 #include "draw/Shapes.h"
 
@@ -19,7 +21,34 @@ void limbPath(cairo_t* cr, double w, double top, double bottom, double taper) {
                            {left + taper, bottom - 10},
                            {left, top + (bottom - top) * 0.12}});
 }
+// The arc of an ellipse round (cx, cy) between two angles, as the current path.
+void ellipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, from, to);
+  cairo_restore(cr);
+}
 }  // namespace
+
+Canvas shoulderCap(int width, int height, double rx, double ry,
+                   const std::function<void(cairo_t*)>& fill, Rgb seam) {
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.cr();
+  constexpr double kPi = std::numbers::pi;
+  const double cx = width / 2.0, cy = height / 2.0;
+  ellipseArc(cr, cx, cy, rx, ry, 0, 2 * kPi);
+  cairo_close_path(cr);
+  fill(cr);
+  cairo_new_path(cr);
+  ellipseArc(cr, cx, cy, rx, ry, kPi * 1.12, kPi * 2.1);
+  paint::outline(cr, 6);
+  ellipseArc(cr, cx, cy, rx, ry, kPi * 0.12, kPi * 0.8);
+  paint::outline(cr, 4, seam);
+  cairo_new_path(cr);
+  return canvas;
+}
 
 Canvas sleeve(int width, int height, Rgb cloth, Rgb cuff) {
   Canvas canvas(width, height);

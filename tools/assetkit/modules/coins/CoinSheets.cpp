@@ -14,13 +14,14 @@
 namespace {
 constexpr int kSpinFrames = 6;
 
-// Big sticker digits for the score popup, one frame each, "c0.png" to "c9.png".
+// Big sticker digits for the score popup, one frame each, "c0.png" to "c9.png". The popup sets
+// them 50 points apart, so they are drawn wide enough to read as one number.
 void writeDigits(AssetOutput& output) {
   SpriteSheet sheet;
   for (int digit = 0; digit <= 9; ++digit) {
-    Canvas frame(54, 70);
-    lettering::drawCentred(frame.cr(), std::to_string(digit), 27, 35,
-                           {.size = 56,
+    Canvas frame(68, 88);
+    lettering::drawCentred(frame.cr(), std::to_string(digit), 34, 44,
+                           {.size = 72,
                             .top = palette::kSunshine.shade(0.35),
                             .bottom = palette::kTangerine,
                             .rimWidth = 5});

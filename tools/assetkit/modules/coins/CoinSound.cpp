@@ -1,5 +1,6 @@
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "sound/Levels.h"
 #include "sound/Recipes.h"
 #include "sound/SoundFiles.h"
 
@@ -12,7 +13,8 @@ void writeCoinSound(AssetOutput& output) {
     wave.mix(recipes::bell(88, 0.4, 0.5), i * 0.42 + 0.08, 0.6);
   }
   wave.mix(recipes::sparkle(1.4, 21, 9), 0.05, 0.5);
-  writeMp3(output, "misc/coins/sounds/coins.mp3", wave.normalize().fade(0.002, 0.05));
+  writeMp3(output, "misc/coins/sounds/coins.mp3", wave.normalize().fade(0.002, 0.05),
+           levels::kAccompanyingPeak);
 }
 
 const ModuleRegistration kRegistration("coins-sound", writeCoinSound);

@@ -5,6 +5,8 @@
 #include "kit/ModuleRegistry.h"
 #include "modules/completion/CompletionArt.h"
 #include "modules/completion/RewardMotion.h"
+#include "modules/kitchen/Bowls.h"
+#include "modules/kitchen/KitchenArt.h"
 #include "modules/splash/SplashArt.h"
 
 namespace {
@@ -56,6 +58,24 @@ void wellDone(AssetOutput& output) {
   completion::addDrop(root, timeline, {"ribbon", picture("wellDone"), 320, 850, 12}, 2);
   starsAndTwinkles(root, timeline, 48);
   output.writeData("Armatures/completionBook.csb", sceneFileText(root, timeline));
+}
+
+// The card "bg1_1" as the batter step shows it: the mixing bowl full of golden batter, its
+// rim where the book's spoon and whisk come in to stir (the chocolate step puts its own
+// card there).
+Canvas batterCard() {
+  Canvas canvas = completion::recipeCard();
+  cairo_t* cr = canvas.cr();
+  const kitchen::Bowl bowl{150, 49, 140, 34, 120, palette::kSky};
+  cairo_save(cr);
+  cairo_translate(cr, 270 - bowl.cx * 1.2, 390 - bowl.rimY * 1.2);
+  cairo_scale(cr, 1.2, 1.2);
+  kitchen::bowl(cr, bowl, 4);
+  kitchen::surface(cr, bowl.cx, bowl.rimY + 4, kitchen::innerRx(bowl) - 2,
+                   kitchen::innerRy(bowl) - 1, 22, kitchen::kBatter, 3.5);
+  cairo_restore(cr);
+  for (double x : {110.0, 430.0}) kitchen::twinkle(cr, x, 230);
+  return canvas;
 }
 
 // "completionBook6.csb": the recipe card "bg1_1" slides up, spoon and whisk come in and stir.
@@ -115,7 +135,7 @@ void writeCompletionBooks(AssetOutput& output) {
     output.writePng("Armatures/" + picture(name), canvas);
   };
   png("board", completion::board());
-  png("recipeCard", completion::recipeCard());
+  png("recipeCard", batterCard());
   png("partyCard", completion::partyCard());
   png("wellDone", completion::ribbon(520, 150, palette::kCherry, "Well done!"));
   png("yummy", completion::ribbon(480, 150, palette::kTangerine, "Yummy!"));

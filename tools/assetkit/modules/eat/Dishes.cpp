@@ -95,29 +95,31 @@ void sundae(cairo_t* cr, double line) {
   sprinkles(cr, 50, 52, 30, 12, 3);
 }
 
+// A tall, narrow glass in the left half of its box: drunk at the scene's point beside the
+// guest's face, it leaves his eye free.
 void orangeJuice(cairo_t* cr, double line) {
-  paint::softShadow(cr, 35, 118, 28, 5);
-  cairo_move_to(cr, 46, 30);
-  cairo_line_to(cr, 60, 2);
+  paint::softShadow(cr, 24, 118, 20, 5);
+  cairo_move_to(cr, 30, 30);
+  cairo_line_to(cr, 44, 2);
   paint::outline(cr, 9);
   paint::outline(cr, 5, palette::kPink);
   cairo_new_path(cr);
-  cairo_move_to(cr, 8, 26);
-  cairo_line_to(cr, 62, 26);
-  cairo_line_to(cr, 56, 116);
-  cairo_line_to(cr, 14, 116);
+  cairo_move_to(cr, 6, 26);
+  cairo_line_to(cr, 42, 26);
+  cairo_line_to(cr, 38, 116);
+  cairo_line_to(cr, 10, 116);
   cairo_close_path(cr);
   paint::cartoon(cr, palette::kWhite.withAlpha(0.9), {.outlineWidth = line});
-  cairo_move_to(cr, 11, 40);
-  cairo_line_to(cr, 59, 40);
-  cairo_line_to(cr, 55, 111);
-  cairo_line_to(cr, 15, 111);
+  cairo_move_to(cr, 9, 40);
+  cairo_line_to(cr, 39, 40);
+  cairo_line_to(cr, 36, 111);
+  cairo_line_to(cr, 12, 111);
   cairo_close_path(cr);
   paint::cartoon(cr, kOrange, {.outlineWidth = 0});
-  cairo_arc(cr, 18, 28, 15, M_PI * 0.5, M_PI * 1.5);
+  cairo_arc(cr, 13, 28, 12, M_PI * 0.5, M_PI * 1.5);
   cairo_close_path(cr);
   paint::cartoon(cr, palette::kTangerine, {.outlineWidth = line * 0.8, .gloss = false});
-  cairo_arc(cr, 18, 28, 10, M_PI * 0.5, M_PI * 1.5);
+  cairo_arc(cr, 13, 28, 8, M_PI * 0.5, M_PI * 1.5);
   cairo_close_path(cr);
   paint::flat(cr, palette::kSunshine.shade(0.3));
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "draw/Buttons.h"
@@ -18,6 +19,31 @@ constexpr int kSlot = 96;
 Canvas atSize(wardrobe::Design design, int n, food::Box box) {
   return wardrobe::render(design, n, box.width, box.height, int(box.width), int(box.height), 1,
                           kLine);
+}
+
+// Where the eating scene holds a bite (design points, y up) at the given scale, and the part of
+// the drawing that goes into the mouth (in its box, y down).
+struct Bite {
+  shape::Point held;
+  double scale;
+  shape::Point bitten;
+};
+
+// The scene holds every bite at a fixed point left of and above the guest's mouth; the picture
+// is widened round its centre and the food drawn off it, so that the bite is at his lips and
+// his eyes stay free.
+Canvas atMouth(wardrobe::Design design, int n, food::Box box, Bite bite) {
+  const double dx =
+      (food::kGuestMouth.x - bite.held.x) / bite.scale - bite.bitten.x + box.width / 2;
+  const double dy =
+      (bite.held.y - food::kGuestMouth.y) / bite.scale - bite.bitten.y + box.height / 2;
+  Canvas canvas(int(std::ceil(box.width + 2 * std::abs(dx))),
+                int(std::ceil(box.height + 2 * std::abs(dy))));
+  cairo_t* cr = canvas.cr();
+  cairo_translate(cr, (canvas.width() - box.width) / 2 + dx,
+                  (canvas.height() - box.height) / 2 + dy);
+  design(cr, n, kLine);
+  return canvas;
 }
 
 // A slot shows its food as on the table, fitted into the slot's plate.
@@ -73,10 +99,15 @@ void writeEatingScene(AssetOutput& output) {
   }
   output.writePng("scenes/eat/grid.png", sideOrderPanel());
   output.writePng("scenes/eat/tap--to-eat-btn.png", eatButton());
-  output.writePng("scenes/eat/eatingItems/0.png", atSize(food::cupcake, 0, {76, 76}));
-  output.writePng("scenes/eat/eatingItems/1.png", atSize(food::cakeSlice, 0, {100, 84}));
-  output.writePng("scenes/eat/eatingItems/spoon-2.png", atSize(food::spoon, 1, {140, 120}));
-  output.writePng("scenes/eat/eatingItems/spoon-1.png", atSize(food::spoon, 0, {140, 120}));
+  // The cupcake and the slice are eaten at (444, 568), the spoon is held at (518, 596) at 0.75.
+  const Bite cupcakeBite{{444, 568}, 1, {38, 32}}, sliceBite{{444, 568}, 1, {22, 30}};
+  const Bite spoonBite{{518, 596}, 0.75, {32, 98}};
+  output.writePng("scenes/eat/eatingItems/0.png", atMouth(food::cupcake, 0, {76, 76}, cupcakeBite));
+  output.writePng("scenes/eat/eatingItems/1.png",
+                  atMouth(food::cakeSlice, 0, {100, 84}, sliceBite));
+  for (int full : {0, 1})
+    output.writePng("scenes/eat/eatingItems/spoon-" + std::to_string(full + 1) + ".png",
+                    atMouth(food::spoon, full, {140, 120}, spoonBite));
 }
 
 const ModuleRegistration kRegistration("eat-scene", writeEatingScene);

@@ -36,8 +36,7 @@ void cakeSlice(cairo_t* cr, int, double line) {
   paint::cartoon(cr, palette::kCherry, {.outlineWidth = line * 0.8});
 }
 
-// The bowl lies at the bottom left: at the scene's spoon point it reaches the guest's mouth,
-// under his eyes, with the handle going off to the right.
+// The bowl lies at the bottom left, the handle going off to the right.
 void spoon(cairo_t* cr, int full, double line) {
   cairo_move_to(cr, 50, 98);
   cairo_curve_to(cr, 80, 94, 110, 88, 132, 80);

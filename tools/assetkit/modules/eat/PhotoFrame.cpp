@@ -38,8 +38,9 @@ Canvas photoFrame() {
     shape::ellipse(cr, x, y, 4, 4);
     paint::flat(cr, confetti[i % 5]);
   }
-  for (auto [x, y] : {std::pair{30.0, 30.0}, {610.0, 30.0}, {30.0, 930.0}, {610.0, 930.0}}) {
-    shape::star(cr, x, y, 30, 13, 5);
+  // The corner stars keep their points inside the screen.
+  for (auto [x, y] : {std::pair{34.0, 34.0}, {606.0, 34.0}, {34.0, 926.0}, {606.0, 926.0}}) {
+    shape::star(cr, x, y, 27, 12, 5);
     paint::cartoon(cr, palette::kCherry, {.outlineWidth = 4});
   }
   shape::roundedBox(cr, 170, 884, 300, 56, 28);

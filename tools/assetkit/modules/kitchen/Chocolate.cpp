@@ -29,14 +29,31 @@ void chocolateChunk(cairo_t* cr, double cx, double cy, double size, double tilt,
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, tilt);
-  const double s = size / 2;
-  shape::smoothClosed(cr, {{-s, -s * 0.5},
-                           {-s * 0.2, -s * 0.8},
-                           {s * 0.9, -s * 0.55},
-                           {s, s * 0.5},
-                           {s * 0.1, s * 0.8},
-                           {-s * 0.9, s * 0.6}});
-  paint::cartoon(cr, kMilkChocolate, {.outlineWidth = line});
+  // A square broken off the bar: its thickness below, the raised square of the bar on top,
+  // and one rough edge where it broke.
+  const double s = size / 2, depth = size * 0.18;
+  shape::roundedBox(cr, -s, -s * 0.8 + depth, size, size * 0.8, s * 0.25);
+  paint::cartoon(cr, kDarkChocolate, {.outlineWidth = line, .gloss = false});
+  cairo_move_to(cr, -s + s * 0.25, -s * 0.8);
+  cairo_line_to(cr, s - s * 0.25, -s * 0.8);
+  cairo_curve_to(cr, s, -s * 0.8, s, -s * 0.8, s, -s * 0.55);
+  cairo_line_to(cr, s * 0.9, -s * 0.2);
+  cairo_line_to(cr, s * 1.02, s * 0.2);
+  cairo_line_to(cr, s * 0.92, s * 0.55);
+  cairo_curve_to(cr, s, s * 0.8, s, s * 0.8, s - s * 0.25, s * 0.8);
+  cairo_line_to(cr, -s + s * 0.25, s * 0.8);
+  cairo_curve_to(cr, -s, s * 0.8, -s, s * 0.8, -s, s * 0.55);
+  cairo_line_to(cr, -s, -s * 0.55);
+  cairo_curve_to(cr, -s, -s * 0.8, -s, -s * 0.8, -s + s * 0.25, -s * 0.8);
+  cairo_close_path(cr);
+  paint::fillVertical(cr, kMilkChocolate.shade(0.15), kMilkChocolate.shade(-0.1));
+  paint::outline(cr, line);
+  cairo_new_path(cr);
+  shape::roundedBox(cr, -s * 0.6, -s * 0.5, s * 1.2, s, s * 0.2);
+  paint::fillVertical(cr, kMilkChocolate.shade(0.3), kMilkChocolate.shade(-0.05));
+  paint::highlight(cr, 0.35);
+  paint::outline(cr, line * 0.5, kDarkChocolate);
+  cairo_new_path(cr);
   cairo_restore(cr);
 }
 

@@ -7,7 +7,11 @@
 namespace kitchen {
 
 void knife(cairo_t* cr, double line) {
-  paint::softShadow(cr, 140, 64, 96, 5, 0.2);
+  paint::softShadow(cr, 100, 64, 96, 5, 0.2);
+  // Drawn handle-left and mirrored, so that the tip ends up at the left.
+  cairo_save(cr);
+  cairo_translate(cr, kKnifeWidth, 0);
+  cairo_scale(cr, -1, 1);
   cairo_move_to(cr, 96, 14);
   cairo_line_to(cr, 206, 14);
   cairo_curve_to(cr, 226, 16, 236, 30, 236, 46);
@@ -29,6 +33,7 @@ void knife(cairo_t* cr, double line) {
     shape::ellipse(cr, x, 36, 5, 5);
     paint::cartoon(cr, palette::kSilver, {.outlineWidth = line * 0.5, .gloss = false});
   }
+  cairo_restore(cr);
 }
 
 void cuttingBoard(cairo_t* cr, double line) {
@@ -49,6 +54,15 @@ void cuttingBoard(cairo_t* cr, double line) {
   shape::ellipse(cr, 300, 58, 11, 11);
   paint::outline(cr, line * 0.7);
   cairo_new_path(cr);
+}
+
+// Turned so that the blade points up and fills the slot's diagonal.
+Canvas knifeSlot() {
+  return slotPicture(kKnifeWidth, kKnifeHeight, knife, 40);
+}
+
+Canvas boardSlot() {
+  return slotPicture(kBoardWidth, kBoardHeight, cuttingBoard);
 }
 
 }  // namespace kitchen

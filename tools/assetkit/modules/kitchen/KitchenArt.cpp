@@ -15,18 +15,18 @@ Canvas picture(int width, int height, const Drawing& draw) {
   return canvas;
 }
 
-Canvas slotPicture(int width, int height, const Drawing& draw, double turn) {
-  return fitted(kSlot, width, height, draw, turn);
+Canvas slotPicture(int width, int height, const Drawing& draw, double turn, double drop) {
+  return fitted(kSlot, width, height, draw, turn, drop);
 }
 
-Canvas fitted(int size, int width, int height, const Drawing& draw, double turn) {
+Canvas fitted(int size, int width, int height, const Drawing& draw, double turn, double drop) {
   const double radians = turn * std::numbers::pi / 180;
   const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
   const double turnedWidth = width * c + height * s, turnedHeight = width * s + height * c;
   const double scale = std::min(size / turnedWidth, size / turnedHeight);
   Canvas canvas(size, size);
   cairo_t* cr = canvas.cr();
-  cairo_translate(cr, size / 2.0, size / 2.0);
+  cairo_translate(cr, size / 2.0, size / 2.0 + drop);
   cairo_rotate(cr, radians);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -width / 2.0, -height / 2.0);

@@ -32,10 +32,12 @@ using Drawing = std::function<void(cairo_t*, double line)>;
 // The drawing on a canvas of its working size, outlined 4 points wide.
 Canvas picture(int width, int height, const Drawing& draw);
 // The same drawing fitted into a slot picture, its outline kept 3 points wide after scaling;
-// long thin tools are turned (degrees, clockwise) to fill the slot.
-Canvas slotPicture(int width, int height, const Drawing& draw, double turn = 0);
+// long thin tools are turned (degrees, clockwise) to fill the slot, and a drawing that fills
+// the slot's height only in part may be dropped (points) to stand on the shelf under it.
+Canvas slotPicture(int width, int height, const Drawing& draw, double turn = 0, double drop = 0);
 // The same fitting into a square of any size, for board items.
-Canvas fitted(int size, int width, int height, const Drawing& draw, double turn = 0);
+Canvas fitted(int size, int width, int height, const Drawing& draw, double turn = 0,
+              double drop = 0);
 
 // The drawing (of its own size) turned about its centre, clockwise in degrees, on a canvas
 // of the given size: a tool tipped over what it pours into.

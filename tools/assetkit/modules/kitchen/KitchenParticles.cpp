@@ -70,9 +70,10 @@ ParticleConfig burnerFlame() {
   c.speedVariance = 20;
   c.sourcePositionVariancex = 60;
   c.sourcePositionVariancey = 3;
-  c.startColor = Rgb{0.35, 0.6, 1, 0.95};
+  // Still bright orange when they reach the pan, so the flame reads as fire, not smoke.
+  c.startColor = Rgb{0.3, 0.55, 1, 0.95};
   c.startColorVariance = Rgb{0.05, 0.1, 0, 0};
-  c.finishColor = Rgb{1, 0.55, 0.1, 0.1};
+  c.finishColor = Rgb{1, 0.5, 0.05, 0.7};
   c.startParticleSize = 24;
   c.startParticleSizeVariance = 6;
   c.finishParticleSize = 14;

@@ -118,12 +118,13 @@ Canvas table() {
 }
 
 // Wall shelves at (320, 496) for the tool slots of the batter and chocolate steps: each
-// plank's top lies just under the slots of both steps' tables, left and right.
+// plank's top lies where the feet of both steps' tools in the slots above it meet, within a
+// few points, so none floats and none sinks more than the plank's top face.
 Canvas toolShelves() {
   Canvas canvas(640, 600);
   cairo_t* cr = canvas.cr();
-  const std::pair<double, double> planks[] = {{14, 128},  {14, 291},  {14, 446},
-                                              {500, 128}, {500, 278}, {500, 436}};
+  const std::pair<double, double> planks[] = {{14, 108},  {14, 291},  {14, 438},
+                                              {500, 117}, {500, 278}, {500, 436}};
   for (double x : {22.0, 618.0}) kitchen::shelfUpright(cr, x, 100, 380);
   for (const auto& [x, y] : planks) kitchen::shelfPlank(cr, x, y, 126);
   return canvas;

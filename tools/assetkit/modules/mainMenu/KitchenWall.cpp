@@ -58,16 +58,8 @@ void window(cairo_t* cr) {
   paint::outline(cr, 10, palette::kOutline);
   paint::outline(cr, 5, palette::kWhite);
   cairo_new_path(cr);
-  // Curtains tied back on both sides, and the sill.
-  for (double side : {-1.0, 1.0}) {
-    const double edge = side < 0 ? 412 : 640;
-    shape::smoothClosed(cr, {{edge, 326},
-                             {edge - side * 54, 330},
-                             {edge - side * 30, 470},
-                             {edge - side * 44, 612},
-                             {edge, 616}});
-    paint::cartoon(cr, palette::kPink, {.outlineWidth = 5});
-  }
+  // The sill. No curtains: the cook's head stands in front of the window, and curtains beside
+  // it read as ears.
   shape::roundedBox(cr, 404, 594, 236, 22, 10);
   paint::cartoon(cr, palette::kWhite, {.outlineWidth = 5});
 }
@@ -96,15 +88,17 @@ void shelf(cairo_t* cr) {
   jar(cr, 562, 290, 54, 80, palette::kSunshine);
 }
 
+// Between the title and the new-apps badge, which would hide it further right.
 void clock(cairo_t* cr) {
-  shape::ellipse(cr, 540, 146, 54, 54);
+  constexpr double x = 412, y = 166;
+  shape::ellipse(cr, x, y, 42, 42);
   paint::cartoon(cr, palette::kTangerine, {.outlineWidth = 6});
-  shape::ellipse(cr, 540, 146, 41, 41);
+  shape::ellipse(cr, x, y, 31, 31);
   paint::cartoon(cr, palette::kWhite, {.outlineWidth = 4, .gloss = false});
-  cairo_move_to(cr, 540, 146);
-  cairo_line_to(cr, 540, 118);
-  cairo_move_to(cr, 540, 146);
-  cairo_line_to(cr, 560, 154);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x, y - 22);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x + 16, y + 6);
   paint::outline(cr, 6);
   cairo_new_path(cr);
 }

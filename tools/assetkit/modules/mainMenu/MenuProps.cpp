@@ -11,10 +11,14 @@ void setColour(cairo_t* cr, Rgb colour) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
 }
 
-// The party table across the bottom of the menu: a spotted cloth with a scalloped hem.
+// The party table across the bottom of the menu: a spotted cloth with a scalloped hem, and the
+// shade under the table between the scallops, where the boy's shoes would peek out.
 Canvas table() {
   Canvas canvas(640, 210);
   cairo_t* cr = canvas.cr();
+  cairo_rectangle(cr, 0, 120, 640, 90);
+  paint::fillVertical(cr, palette::kChocolate.shade(-0.2), palette::kChocolate.shade(-0.45));
+  cairo_new_path(cr);
   cairo_move_to(cr, -10, 140);
   for (int i = 0; i < 11; ++i) {
     const double x = -10 + i * 60;
@@ -53,10 +57,22 @@ void drips(cairo_t* cr, double left, double right, double top, Rgb icing) {
   paint::cartoon(cr, icing, {.outlineWidth = 4});
 }
 
-// 380 x 400: a two-tier party cake on a stand; the twinkle child sits above its right side.
+// The menu centres the cake's picture at design x 220, where the sound button sits; the
+// picture is wide so that the cake itself stands right of that button, under the cook's
+// piping bag. kCakePlace maps the cake's own drawing (380 x 400, plate foot at y 384) into it.
+constexpr int kCakeWidth = 800, kCakeHeight = 400;
+constexpr double kCakeScale = 0.72;
+constexpr double kCakeLeft = 650 - 190 * kCakeScale, kCakeTop = 384 * (1 - kCakeScale);
+// Where the twinkle sprite is centred in the cake's picture (y down), and where its star shows.
+constexpr double kTwinkleX = 268, kTwinkleY = kCakeHeight - 342;
+constexpr double kGlintX = kCakeLeft + 268 * kCakeScale, kGlintY = kCakeTop + 58 * kCakeScale;
+
+// A two-tier party cake on a stand; the twinkle glints above its right side.
 Canvas cake() {
-  Canvas canvas(380, 400);
+  Canvas canvas(kCakeWidth, kCakeHeight);
   cairo_t* cr = canvas.cr();
+  cairo_translate(cr, kCakeLeft, kCakeTop);
+  cairo_scale(cr, kCakeScale, kCakeScale);
   paint::softShadow(cr, 190, 384, 150, 12);
   cairo_move_to(cr, 150, 350);
   cairo_line_to(cr, 230, 350);
@@ -96,11 +112,18 @@ Canvas cake() {
   return canvas;
 }
 
+// The twinkle is centred on a fixed point of the cake's picture, so its picture reaches from
+// there to the glint on the cake.
 Canvas twinkle(double radius) {
-  Canvas canvas(80, 80);
+  constexpr double kReach = 44;
+  const double dx = kGlintX - kTwinkleX, dy = kGlintY - kTwinkleY;
+  const int width = static_cast<int>(2 * (std::abs(dx) + kReach));
+  const int height = static_cast<int>(2 * (std::abs(dy) + kReach));
+  Canvas canvas(width, height);
   cairo_t* cr = canvas.cr();
-  paint::glow(cr, 40, 40, radius * 1.4, palette::kWhite.withAlpha(0.75));
-  shape::star(cr, 40, 40, radius, radius * 0.24, 4);
+  const double x = width / 2.0 + dx, y = height / 2.0 + dy;
+  paint::glow(cr, x, y, radius * 1.4, palette::kWhite.withAlpha(0.75));
+  shape::star(cr, x, y, radius, radius * 0.24, 4);
   paint::fillVertical(cr, palette::kWhite, palette::kSunshine);
   cairo_new_path(cr);
   return canvas;

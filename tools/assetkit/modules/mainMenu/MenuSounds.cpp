@@ -17,10 +17,8 @@ Wave selection() {
 
 void writeSounds(AssetOutput& output) {
   writeMp3(output, "sounds/selection.mp3", selection());
-  Wave welcome = speak(output, "Welcome to Party Cake!", voices::kCook);
-  writeMp3(output, "sounds/welcome.mp3", welcome.normalize().fade(0.01, 0.05));
-  Wave laugh = speak(output, "Hee hee hee! Ha ha ha!", voices::kChild);
-  writeMp3(output, "sounds/boy-laugh.mp3", laugh.normalize().fade(0.01, 0.05));
+  writeSpokenLine(output, "sounds/welcome.mp3", "Welcome to Party Cake!", voices::kCook);
+  writeSpokenLine(output, "sounds/boy-laugh.mp3", "Hee hee hee! Ha ha ha!", voices::kChild);
 }
 
 const ModuleRegistration kRegistration("main-menu-sounds", writeSounds);

@@ -51,7 +51,7 @@ VehicleSpot vehicleSpot(int index) {
 const std::vector<Tree>& trees() {
   static const std::vector<Tree> kTrees = {
       {{200, 236}, false, 0.7}, {{476, 140}, true, 0.6},   {{590, 250}, false, 0.65},
-      {{50, 290}, true, 0.7},   {{362, 440}, false, 0.55}, {{44, 540}, false, 0.7},
+      {{50, 290}, true, 0.7},   {{362, 440}, false, 0.55}, {{34, 500}, false, 0.62},
       {{336, 650}, true, 0.55}, {{604, 540}, true, 0.6},   {{464, 818}, false, 0.6},
       {{604, 770}, true, 0.55}, {{60, 866}, true, 0.45},
   };

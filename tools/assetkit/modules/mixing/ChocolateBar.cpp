@@ -48,21 +48,25 @@ Canvas piece() {
 }
 
 // 130 x 80: the cut pieces heaped together, as they go into the bowl and then into the pan.
+// They lie in the picture's upper half: at (310, 292) its middle is the pan's front rim, so
+// the pieces lie inside the pan, and in the side bowl at (89.3, 198) inside its rim.
 Canvas cutHeap() {
   Canvas canvas(130, 80);
   cairo_t* cr = canvas.cr();
-  for (auto [x, y, size, tilt] : {std::tuple{26.0, 54.0, 34.0, 0.2},
-                                  {62.0, 58.0, 38.0, -0.4},
-                                  {100.0, 54.0, 34.0, 0.6},
-                                  {44.0, 34.0, 34.0, 1.0},
-                                  {82.0, 34.0, 36.0, -0.8},
-                                  {64.0, 16.0, 28.0, 0.3}})
+  for (auto [x, y, size, tilt] : {std::tuple{40.0, 15.0, 24.0, 0.25},
+                                  {88.0, 15.0, 24.0, -0.25},
+                                  {20.0, 27.0, 30.0, 0.2},
+                                  {50.0, 27.0, 30.0, -0.15},
+                                  {80.0, 27.0, 30.0, 0.2},
+                                  {110.0, 27.0, 30.0, -0.2}})
     kitchen::chocolateChunk(cr, x, y, size, tilt, 3);
   return canvas;
 }
 
 void writeChocolateBar(AssetOutput& output) {
-  output.writePng("scenes/mixing/buttons/1.png", kitchen::slotPicture(140, 90, wrappedBar, -20));
+  // Dropped onto the plank under the slot at (72, 559), where the egg of the batter step stands.
+  output.writePng("scenes/mixing/buttons/1.png",
+                  kitchen::slotPicture(140, 90, wrappedBar, -20, 22));
   for (int frame = 1; frame <= kColumns; ++frame)
     output.writePng("scenes/mixing/Chocolate cutting ani/" + std::to_string(frame) + ".png",
                     barFrame(frame));

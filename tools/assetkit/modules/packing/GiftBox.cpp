@@ -278,7 +278,7 @@ void wrapped(cairo_t* cr, int n) {
 void card(cairo_t* cr, int n) {
   const CardLook& look = kCards[(n - 1) % kChoices];
   cairo_save(cr);
-  cairo_translate(cr, 418.5, screenY(226.5));
+  cairo_translate(cr, kCardX, screenY(kCardY));
   cairo_rotate(cr, -0.14);
   shape::roundedBox(cr, -36, -30, 76, 62, 6);
   paint::cartoon(cr, look.colour.shade(-0.15), {.outlineWidth = 3, .gloss = false});

@@ -13,6 +13,10 @@ inline constexpr double kScreenHeight = 960;
 inline constexpr double kLeft = 222, kRight = 458, kBottom = 178, kTop = 368, kBackTop = 400,
                         kBackInset = 16;
 inline constexpr double kCentreX = (kLeft + kRight) / 2;
+// The card's picture lies at (418.5, 226.5); the card in it stands on the table against the
+// box's right edge, clear of most of the window.
+inline constexpr double kCardPlaceX = 418.5, kCardPlaceY = 226.5;
+inline constexpr double kCardX = 432, kCardY = 217;
 
 // The inside of the open box, seen through the window and over the front.
 void inside(cairo_t* cr);

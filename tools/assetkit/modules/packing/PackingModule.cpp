@@ -3,6 +3,7 @@
 
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "modules/cake/CakeParts.h"
 #include "modules/cake/CakeShape.h"
 #include "modules/cake/PartCanvas.h"
 #include "modules/completion/CompletionArt.h"
@@ -37,10 +38,18 @@ void closedPlainBox(cairo_t* cr, int) {
   giftBox::front(cr, 180);
 }
 
-// The wrapped gift with a cake showing through its window.
+// The wrapped gift with the dressed cake showing through its window, where the scene drops it.
 void giftOnBoard(cairo_t* cr, int n) {
+  constexpr double kCakeX = 343.5, kCakeY = 286.5, kCakeScale = 0.5;
   giftBox::inside(cr);
-  cake::miniCake(cr, 341, kScreenHeight - 222, 118, 1, 1, 3);
+  const Canvas cake = cake::dressedBody({.candle = 1});
+  cairo_save(cr);
+  cairo_translate(cr, kCakeX - cake.width() * kCakeScale / 2,
+                  kScreenHeight - kCakeY - cake.height() * kCakeScale / 2);
+  cairo_scale(cr, kCakeScale, kCakeScale);
+  cairo_set_source_surface(cr, cake.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
   giftBox::wrapped(cr, n);
   giftBox::card(cr, n);
   giftBox::ribbon(cr, n);
@@ -59,7 +68,7 @@ Canvas bowItem(int size, int n) {
 }
 
 Canvas cardItem(int size, int n) {
-  return fitted(size, 418.5, 226.5, size / 90.0, giftBox::card, n);
+  return fitted(size, giftBox::kCardX, giftBox::kCardY, size / 90.0, giftBox::card, n);
 }
 
 Canvas closingFrame(int frame) {
@@ -75,9 +84,13 @@ Canvas cakeCallIcon() {
   return canvas;
 }
 
+// The gift from its foot to the bow's top loops, so that nothing of the bow is cut.
 Canvas completionBoard() {
+  constexpr int kSize = 440;
+  constexpr double kGiftMiddleY = 318, kGiftScale = 1.5;
   Canvas board = completion::emptyBoard();
-  board.paintCanvas(boxItem(440, giftOnBoard, 1), 60, 150);
+  board.paintCanvas(fitted(kSize, giftBox::kCentreX, kGiftMiddleY, kGiftScale, giftOnBoard, 1),
+                    (board.width() - kSize) / 2.0, (board.height() - kSize) / 2.0);
   return board;
 }
 
@@ -95,7 +108,7 @@ void writePacking(AssetOutput& output) {
     giftBox::wrapped(paper.cr(), n);
     output.writePng(folder + "colour box/" + number, paper);
     output.writePng(folder + "colour box/grid/" + number, boxItem(kBoardItem, giftBox::wrapped, n));
-    Canvas card = part(120, 100, 418.5, 226.5);
+    Canvas card = part(120, 100, giftBox::kCardPlaceX, giftBox::kCardPlaceY);
     giftBox::card(card.cr(), n);
     output.writePng(folder + "card/" + number, card);
     output.writePng(folder + "card/grid/" + number, cardItem(kBoardItem, n));
@@ -110,9 +123,10 @@ void writePacking(AssetOutput& output) {
                   toolbar::disc(palette::kSky, boxItem(60, giftBox::wrapped, 1)));
   output.writePng(folder + "buttonsG/1.png", toolbar::disc(palette::kMint, cardItem(60, 1)));
   output.writePng(folder + "buttonsG/2.png", toolbar::disc(palette::kGrape, bowItem(60, 2)));
-  // The racks at (78, 674) and (78, 514) hold the tools at 814 and 666 and the list buttons at
-  // 818, 650 and 494.
-  output.writePng(folder + "stand 2.png", toolbar::rack(330, {142, -16}));
+  // The racks at (78, 674) and (78, 514) hold the tools at (68, 814) and (66, 666) and the list
+  // buttons at (58, 818), (58, 650) and (52, 494); the plates stand left of the racks' middle,
+  // under the list buttons, which stay the longest.
+  output.writePng(folder + "stand 2.png", toolbar::rack(330, {{-20, 142}, {-20, -16}}));
   output.writePng(folder + "board/bg.png", completionBoard());
 }
 

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
 #include <string>
+#include <utility>
 
 #include "draw/Buttons.h"
 #include "draw/Canvas.h"
@@ -46,28 +50,110 @@ const AppIcon kApps[] = {{palette::kBubblegum, "Donuts"},
                          {palette::kMint, "Juice"},
                          {palette::kCaramel, "Cookies"}};
 
+void setColour(cairo_t* cr, Rgb colour) {
+  cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+}
+
+// Small round dots of one colour, at offsets given in emblem sizes from the centre.
+void dots(cairo_t* cr, double cx, double cy, double size, double radius, Rgb colour,
+          std::initializer_list<std::pair<double, double>> offsets) {
+  for (auto [dx, dy] : offsets) shape::ellipse(cr, cx + dx * size, cy + dy * size, radius, radius);
+  setColour(cr, colour);
+  cairo_fill(cr);
+}
+
+// A donut with icing and sprinkles.
+void donut(cairo_t* cr, double cx, double cy, double size) {
+  shape::ellipse(cr, cx, cy, size * 0.34, size * 0.3);
+  paint::cartoon(cr, palette::kCaramel, {.outlineWidth = size / 30});
+  shape::blob(cr, cx, cy - size * 0.02, size * 0.29, size * 0.24, 7, 0.1);
+  paint::cartoon(cr, palette::kPink, {.outlineWidth = size / 36});
+  for (int i = 0; i < 8; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, cx + size * 0.2 * std::cos(i * 0.8), cy + size * 0.16 * std::sin(i * 0.8));
+    cairo_rotate(cr, i * 1.1);
+    shape::roundedBox(cr, -size * 0.03, -size * 0.01, size * 0.06, size * 0.02, size * 0.01);
+    setColour(cr, i % 2 ? palette::kSky : palette::kSunshine);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  shape::ellipse(cr, cx, cy, size * 0.08, size * 0.07);
+  paint::cartoon(cr, palette::kCaramel.shade(-0.2), {.outlineWidth = size / 40, .gloss = false});
+}
+
+// A slice of pizza, point down, with its crust on top and pepperoni.
+void pizza(cairo_t* cr, double cx, double cy, double size) {
+  cairo_move_to(cr, cx, cy + size * 0.36);
+  cairo_line_to(cr, cx - size * 0.32, cy - size * 0.22);
+  cairo_line_to(cr, cx + size * 0.32, cy - size * 0.22);
+  cairo_close_path(cr);
+  paint::cartoon(cr, palette::kSunshine, {.outlineWidth = size / 30});
+  shape::roundedBox(cr, cx - size * 0.36, cy - size * 0.32, size * 0.72, size * 0.13, size * 0.06);
+  paint::cartoon(cr, palette::kCaramel, {.outlineWidth = size / 30});
+  for (auto [dx, dy] : {std::pair{-0.12, -0.08}, {0.1, -0.06}, {0.0, 0.12}}) {
+    shape::ellipse(cr, cx + dx * size, cy + dy * size, size * 0.065, size * 0.065);
+    paint::cartoon(cr, palette::kCherry, {.outlineWidth = size / 45, .gloss = false});
+  }
+}
+
+// A glass of orange juice with a straw and a slice of orange on its rim.
+void juice(cairo_t* cr, double cx, double cy, double size) {
+  cairo_move_to(cr, cx + size * 0.06, cy - size * 0.12);
+  cairo_line_to(cr, cx + size * 0.2, cy - size * 0.4);
+  paint::outline(cr, size / 14);
+  paint::outline(cr, size / 26, palette::kCherry);
+  cairo_new_path(cr);
+  auto glass = [&] {
+    cairo_move_to(cr, cx - size * 0.22, cy - size * 0.26);
+    cairo_line_to(cr, cx + size * 0.22, cy - size * 0.26);
+    cairo_line_to(cr, cx + size * 0.17, cy + size * 0.36);
+    cairo_line_to(cr, cx - size * 0.17, cy + size * 0.36);
+    cairo_close_path(cr);
+  };
+  glass();
+  setColour(cr, palette::kWhite.withAlpha(0.85));
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - size * 0.205, cy - size * 0.14);
+  cairo_line_to(cr, cx + size * 0.205, cy - size * 0.14);
+  cairo_line_to(cr, cx + size * 0.17, cy + size * 0.36);
+  cairo_line_to(cr, cx - size * 0.17, cy + size * 0.36);
+  cairo_close_path(cr);
+  paint::fillVertical(cr, palette::kTangerine.shade(0.2), palette::kTangerine);
+  cairo_new_path(cr);
+  glass();
+  paint::highlight(cr, 0.4);
+  paint::outline(cr, size / 30);
+  cairo_new_path(cr);
+  const double ox = cx - size * 0.2, oy = cy - size * 0.27;
+  cairo_new_path(cr);
+  cairo_arc(cr, ox, oy, size * 0.12, 0, 2 * std::numbers::pi);
+  paint::cartoon(cr, palette::kTangerine, {.outlineWidth = size / 36, .gloss = false});
+  cairo_arc(cr, ox, oy, size * 0.08, 0, 2 * std::numbers::pi);
+  setColour(cr, palette::kSunshine);
+  cairo_fill(cr);
+}
+
+// A round cookie with chocolate chips.
+void cookie(cairo_t* cr, double cx, double cy, double size) {
+  shape::blob(cr, cx, cy, size * 0.34, size * 0.33, 9, 0.05);
+  paint::cartoon(cr, palette::kCaramel.shade(0.2), {.outlineWidth = size / 30});
+  dots(cr, cx, cy, size, size * 0.045, palette::kChocolate,
+       {{-0.14, -0.12}, {0.1, -0.16}, {0.16, 0.06}, {-0.04, 0.04}, {-0.16, 0.14}, {0.06, 0.2}});
+}
+
 void emblem(cairo_t* cr, int app, double cx, double cy, double size) {
   switch (app) {
     case 0:
-      shape::ellipse(cr, cx, cy, size * 0.32, size * 0.32);
-      paint::cartoon(cr, palette::kPink, {.outlineWidth = size / 30});
-      shape::ellipse(cr, cx, cy, size * 0.1, size * 0.1);
-      paint::cartoon(cr, palette::kCream, {.outlineWidth = size / 40, .gloss = false});
+      donut(cr, cx, cy, size);
       break;
     case 1:
-      cairo_move_to(cr, cx, cy + size * 0.34);
-      cairo_line_to(cr, cx - size * 0.32, cy - size * 0.26);
-      cairo_line_to(cr, cx + size * 0.32, cy - size * 0.26);
-      cairo_close_path(cr);
-      paint::cartoon(cr, palette::kSunshine, {.outlineWidth = size / 30});
+      pizza(cr, cx, cy, size);
       break;
     case 2:
-      shape::roundedBox(cr, cx - size * 0.2, cy - size * 0.3, size * 0.4, size * 0.6, size * 0.08);
-      paint::cartoon(cr, palette::kSunshine.shade(0.2), {.outlineWidth = size / 30});
+      juice(cr, cx, cy, size);
       break;
     default:
-      shape::star(cr, cx, cy, size * 0.34, size * 0.16, 5, 0);
-      paint::cartoon(cr, palette::kChocolate.shade(0.3), {.outlineWidth = size / 30});
+      cookie(cr, cx, cy, size);
       break;
   }
 }

@@ -81,12 +81,11 @@ engine::Scene* boxOpening() {
 }
 
 // The last side orders in their slots and the tap-to-eat button in; the guest has a cupcake
-// at his mouth and the spoon comes next.
+// at his mouth (the spoon, aimed at his mouth as well, comes later on its own).
 engine::Scene* eating() {
   engine::Scene* scene = engine::Scene::create();
   tableLaid(scene);
   sprite(scene, "eat/eatingItems/0.png", 444, 568, 1, 11);
-  sprite(scene, "eat/eatingItems/spoon-2.png", 518, 596, 0.75f, 11);
   eatingFrame(scene, 5);
   sprite(scene, "eat/tap--to-eat-btn.png", 556, 854, 1, 11);
   return scene;

@@ -46,7 +46,7 @@ void decoration(cairo_t* cr, int n, double cx, double cy, double size, double li
 }
 
 void balloon(cairo_t* cr, int n, double cx, double cy, Rgb colour, double line) {
-  constexpr double kSize = 44;
+  constexpr double kSize = 40;
   const double bottom = cy + kSize * (n == 4 ? 1.25 : 1.05);
   shape::smoothOpen(
       cr, {{cx, bottom}, {(cx + kKnot.x) / 2 + 6, (bottom + kKnot.y) / 2}, {kKnot.x, kKnot.y}});
@@ -67,10 +67,11 @@ void balloon(cairo_t* cr, int n, double cx, double cy, Rgb colour, double line) 
 
 void balloons(cairo_t* cr, int n, double line) {
   const Rgb hue = kHues[n - 1];
-  // Left of the cook, who stands just right of the box.
-  balloon(cr, n, 44, 190, hue.shade(0.3), line);
-  balloon(cr, n, 118, 166, hue.shade(-0.1), line);
-  balloon(cr, n, 76, 100, hue, line);
+  // Between the list panel and the cook, who stands just right of the box from x 122 (his head
+  // and sleeve) and from x 159 below his jacket: one above the other, the lowest beside his legs.
+  balloon(cr, n, 72, 62, hue, line);
+  balloon(cr, n, 48, 150, hue.shade(0.3), line);
+  balloon(cr, n, 104, 206, hue.shade(-0.1), line);
 }
 
 }  // namespace room

@@ -7,7 +7,9 @@
 
 namespace room {
 namespace {
-constexpr double kPinY = 12;
+// Low enough that the pins stay clear of the screen's top edge and the flags' tops of the
+// photo's frame, high enough that the flags' points pass above the bird on the curtain rod.
+constexpr double kPinY = 20;
 
 // The string sags by a fifth of the box's height in the middle.
 double stringY(double x, double width) {
@@ -52,7 +54,7 @@ void flagPath(cairo_t* cr, int n, double x, double top, double size) {
 }
 
 void garlandOf(cairo_t* cr, int n, double width, int flags, double line) {
-  constexpr double kSize = 44;
+  constexpr double kSize = 42;
   shape::smoothOpen(cr, {{8, kPinY},
                          {width * 0.25, stringY(width * 0.25, width)},
                          {width * 0.5, stringY(width * 0.5, width)},

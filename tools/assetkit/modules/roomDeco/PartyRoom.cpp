@@ -95,10 +95,21 @@ void picture(cairo_t* cr) {
   paint::fillVertical(cr, palette::kCream, palette::kCream.shade(-0.1));
   paint::outline(cr, 3);
   cairo_new_path(cr);
-  shape::roundedBox(cr, 200, 196, 40, 24, 5);
+  // A two-tier birthday cake on a plate, its candle lit: a cake even at this size.
+  shape::ellipse(cr, 220, 223, 30, 5);
+  paint::cartoon(cr, palette::kWhite, {.outlineWidth = 2.5, .gloss = false});
+  shape::roundedBox(cr, 198, 203, 44, 20, 4);
   paint::cartoon(cr, palette::kPink, {.outlineWidth = 3});
-  shape::ellipse(cr, 220, 190, 6, 6);
-  paint::cartoon(cr, palette::kCherry, {.outlineWidth = 2.5});
+  shape::roundedBox(cr, 207, 190, 26, 14, 4);
+  paint::cartoon(cr, palette::kCream.shade(0.1), {.outlineWidth = 3});
+  shape::roundedBox(cr, 217.5, 180, 5, 10, 2);
+  paint::cartoon(cr, palette::kSky, {.outlineWidth = 2, .gloss = false});
+  shape::ellipse(cr, 220, 176, 3, 4.5);
+  paint::cartoon(cr, palette::kSunshine, {.outlineWidth = 1.5, .gloss = false});
+  for (double x : {206.0, 220.0, 234.0}) {
+    shape::ellipse(cr, x, 203, 3.5, 3.5);
+    paint::flat(cr, palette::kCherry);
+  }
 }
 
 // Over the wall: the floor, the window frame with its curtains and a picture.

@@ -25,6 +25,8 @@ void paintRoller(cairo_t* cr, int n, double line);
 // its hem at y 364, the legs to the bottom.
 inline constexpr double kTableWidth = 640, kTableHeight = 552;
 void table(cairo_t* cr, int n, double line);
+// The same table with its cover's pattern in larger repeats, so that it shows on the board.
+void tableItem(cairo_t* cr, int n, double line);
 
 // Three balloons on strings gathered at the bottom middle, in a 200 x 420 box.
 inline constexpr double kBalloonsWidth = 200, kBalloonsHeight = 420;

@@ -110,16 +110,16 @@ void ribbonBand(cairo_t* cr, double line) {
   cairo_rectangle(cr, 0, kFront + 16, kTableWidth, 18);
   paint::cartoon(cr, palette::kPink, {.outlineWidth = line * 0.8});
 }
-}  // namespace
 
-void table(cairo_t* cr, int n, double line) {
+// The cover's pattern repeats every `cell` units.
+void coveredTable(cairo_t* cr, int n, double line, double cell) {
   legs(cr, line);
   const Rgb colour = cloth(n);
   clothPath(cr, n);
   paint::fillVertical(cr, colour.shade(0.25), colour.shade(-0.15));
   cairo_save(cr);
   cairo_clip(cr);
-  if (n > 0) motifTiles(cr, n, kTableWidth, kTableHeight, 56, palette::kWhite.withAlpha(0.6));
+  if (n > 0) motifTiles(cr, n, kTableWidth, kTableHeight, cell, palette::kWhite.withAlpha(0.6));
   // The top lies flat in the light; the cloth turns darker where it falls.
   cairo_rectangle(cr, 0, kFront, kTableWidth, kTableHeight);
   cairo_set_source_rgba(cr, 0.3, 0.1, 0.05, 0.16);
@@ -136,6 +136,15 @@ void table(cairo_t* cr, int n, double line) {
   if (n == 4) tassels(cr, line);
   if (n == 5) bows(cr, line);
   if (n == 6) ribbonBand(cr, line);
+}
+}  // namespace
+
+void table(cairo_t* cr, int n, double line) {
+  coveredTable(cr, n, line, 56);
+}
+
+void tableItem(cairo_t* cr, int n, double line) {
+  coveredTable(cr, n, line, 128);
 }
 
 }  // namespace room

@@ -9,8 +9,7 @@
 
 namespace {
 // The child greets a little slower than it laughs, so small listeners catch every word.
-const Voice kGreetingChild{
-    .name = voices::kChild.name, .pitch = voices::kChild.pitch, .wordsPerMinute = 150};
+const Voice kGreetingChild{.semitones = voices::kChild.semitones, .speed = 0.9};
 
 template <std::size_t N>
 std::string spoken(const char* const (&lines)[N]) {
@@ -35,8 +34,8 @@ Wave footsteps() {
 }
 
 void writeShopSounds(AssetOutput& output) {
-  Wave child = speak(output, spoken(shop::kChildGreeting), kGreetingChild);
-  writeMp3(output, "sounds/shop/popup-boy.mp3", child.normalize().fade(0.01, 0.05));
+  writeSpokenLine(output, "sounds/shop/popup-boy.mp3", spoken(shop::kChildGreeting),
+                  kGreetingChild);
   writeSpokenLine(output, "sounds/shop/popup-girl.mp3", spoken(shop::kCookGreeting));
   writeMp3(output, "sounds/shop/taking-step.mp3", footsteps().normalize(0.7).fade(0.002, 0.02));
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -14,18 +15,27 @@ namespace {
 // the face of the one who speaks (the child up on the right, the cook up on the left).
 constexpr int kWidth = 320, kHeight = 236;
 constexpr double kBodyTop = 44;
+// The body leans left in its picture, so that it leaves the child's legs, right of it, in view.
+constexpr double kBodyX = 150, kBodyY = (kBodyTop + kHeight) / 2.0 + 2;
+constexpr double kBodyRx = 140, kBodyRy = 88;
 
 enum class Speaker { child, cook };
 
+// A point just inside the body's top edge at x, where the tail's root may start.
+double rootY(double x) {
+  const double across = (x - kBodyX) / kBodyRx;
+  return kBodyY - kBodyRy * std::sqrt(1 - across * across) + 14;
+}
+
 void bubbleShape(cairo_t* cr, Speaker speaker) {
   const bool right = speaker == Speaker::child;
-  const double root = right ? 236 : 84, tip = right ? 314 : 40;
-  shape::blob(cr, kWidth / 2.0, (kBodyTop + kHeight) / 2.0 + 2, 150, 88, 9, 0.025);
+  const double root = right ? 214 : 84, tip = right ? 300 : 40;
+  shape::blob(cr, kBodyX, kBodyY, kBodyRx, kBodyRy, 9, 0.025);
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, root - 34, kBodyTop + 24);
+  cairo_move_to(cr, root - 34, rootY(root - 34));
   cairo_curve_to(cr, root - 10, kBodyTop - 10, tip - (right ? 20 : -20), 18, tip, 4);
   cairo_curve_to(cr, root + (right ? 10 : 0), 40, root + 10, kBodyTop + 10, root + 34,
-                 kBodyTop + 20);
+                 rootY(root + 34));
   cairo_close_path(cr);
 }
 
@@ -41,8 +51,8 @@ Canvas bubble(Speaker speaker, std::span<const char* const> lines, Rgb ink) {
   const double first = middle - (lines.size() - 1) * 23.0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool headline = lines.size() > 2 && i == 0;
-    lettering::drawCentred(cr, lines[i], kWidth / 2.0, first + i * 46.0,
-                           {.size = headline ? 44.0 : 32.0,
+    lettering::drawCentred(cr, lines[i], kBodyX, first + i * 46.0,
+                           {.size = headline ? 44.0 : 30.0,
                             .top = ink.shade(0.25),
                             .bottom = ink.shade(-0.1),
                             .rimWidth = 4});

@@ -5,6 +5,7 @@
 #include "kit/ModuleRegistry.h"
 #include "sound/Recipes.h"
 #include "sound/SoundFiles.h"
+#include "sound/Speech.h"
 #include "sound/Synth.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "kit/ModuleRegistry.h"
 #include "sound/Recipes.h"
 #include "sound/SoundFiles.h"
+#include "sound/Speech.h"
 #include "sound/Synth.h"
 #include "sound/Voices.h"
 
@@ -20,7 +21,7 @@ const std::vector<std::pair<const char*, const char*>> kClosingLines = {
 // The guest's words while eating, in the child's voice.
 const std::vector<std::pair<const char*, const char*>> kGuestLines = {
     {"sounds/eat/side-orders/speaking/side-orders (1).mp3", "Yummy!"},
-    {"sounds/eat/side-orders/speaking/side-orders (2).mp3", "Mmm, delicious!"},
+    {"sounds/eat/side-orders/speaking/side-orders (2).mp3", "Mmm! Delicious!"},
     {"sounds/eat/side-orders/speaking/side-orders (3).mp3", "So tasty!"},
 };
 
@@ -45,8 +46,7 @@ Wave pickUp() {
 
 void writePartySounds(AssetOutput& output) {
   for (const auto& [path, text] : kClosingLines) writeSpokenLine(output, path, text);
-  for (const auto& [path, text] : kGuestLines)
-    writeMp3(output, path, speak(output, text, voices::kChild).normalize().fade(0.005, 0.05));
+  for (const auto& [path, text] : kGuestLines) writeSpokenLine(output, path, text, voices::kChild);
   writeMp3(output, "sounds/roomDeco/applying-every-thing.mp3",
            flyIn().normalize().fade(0.005, 0.05));
   writeMp3(output, "sounds/eat/side-orders/apply-on-every-thing.mp3",

@@ -1,5 +1,6 @@
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "sound/Levels.h"
 #include "sound/Recipes.h"
 #include "sound/SoundFiles.h"
 #include "sound/Synth.h"
@@ -64,11 +65,11 @@ Wave cameraShutter() {
 }
 
 void writeSharedEffects(AssetOutput& output) {
-  auto write = [&output](const char* path, Wave wave) {
-    writeMp3(output, path, wave.normalize().fade(0.002, 0.01));
+  auto write = [&output](const char* path, Wave wave, double level = levels::kEffectPeak) {
+    writeMp3(output, path, wave.normalize().fade(0.002, 0.01), level);
   };
-  write("sounds/apply-on-completion-popup.mp3", completionPopup());
-  write("sounds/completion.mp3", completionFanfare());
+  write("sounds/apply-on-completion-popup.mp3", completionPopup(), levels::kAccompanyingPeak);
+  write("sounds/completion.mp3", completionFanfare(), levels::kAccompanyingPeak);
   write("sounds/completionBook.mp3", musicBoxLoop());
   write("sounds/sel_1.mp3", softSelect());
   write("sounds/sel_2.mp3", brightSelect());

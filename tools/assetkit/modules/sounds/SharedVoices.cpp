@@ -4,14 +4,16 @@
 
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
+#include "sound/Levels.h"
 #include "sound/Recipes.h"
 #include "sound/SoundFiles.h"
+#include "sound/Speech.h"
 
 namespace {
 using Line = std::pair<const char*, const char*>;
 
 // What the cook says when a step is finished; the fruit steps share line 4, and the meal
-// at the end has line 9.
+// at the end has line 9. The coins and the completion cue start with them.
 const std::vector<Line> kClosingLines = {
     {"sounds/lastPopups/0.mp3", "Great job! Our chef is all ready to cook!"},
     {"sounds/lastPopups/1.mp3", "Yummy! The cake batter is ready!"},
@@ -36,11 +38,12 @@ const std::vector<Line> kPrompts = {
 };
 
 void writeSharedVoices(AssetOutput& output) {
-  for (const auto& [path, text] : kClosingLines) writeSpokenLine(output, path, text);
+  for (const auto& [path, text] : kClosingLines)
+    writeSpokenLine(output, path, text, {}, levels::kClosingLinePeak);
   for (const auto& [path, text] : kPrompts) writeSpokenLine(output, path, text);
   Wave cheer = speak(output, "Congratulations!");
   cheer.mix(recipes::sparkle(cheer.seconds() + 0.4, 9, 12), 0, 0.6);
-  writeMp3(output, "sounds/congratulation2.mp3", cheer.normalize().fade(0.005, 0.08));
+  writeMp3(output, "sounds/congratulation2.mp3", cheer.normalize().fade(0.01, 0.08));
 }
 
 const ModuleRegistration kRegistration("sounds-voices", writeSharedVoices);

@@ -3,7 +3,7 @@
 
 #include "kit/AssetOutput.h"
 #include "kit/ModuleRegistry.h"
-#include "sound/SoundFiles.h"
+#include "sound/Speech.h"
 
 namespace {
 // The lines the step-scene frame plays by itself: each scene's welcome when it opens and the

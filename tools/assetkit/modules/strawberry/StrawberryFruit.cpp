@@ -43,15 +43,16 @@ Canvas cutPlate() {
   return canvas;
 }
 
-// The bowl of strawberries waiting at the left end of the table.
+// The bowl of strawberries waiting at the left end of the table; at (60, 186) the picture
+// reaches past the screen's edge, so the bowl keeps to its right part, clear of the edge.
 Canvas fruitBowl() {
   Canvas canvas(130, 124);
   cairo_t* cr = canvas.cr();
-  const fruit::Bowl bowl{.cx = 65, .rimY = 70, .rx = 58, .depth = 46, .colour = palette::kPink};
+  const fruit::Bowl bowl{.cx = 78, .rimY = 72, .rx = 50, .depth = 42, .colour = palette::kPink};
   fruit::bowl(cr, bowl);
-  const double berries[][3] = {{40, 50, -20}, {90, 50, 18},  {65, 36, 0},
-                               {30, 64, -30}, {100, 64, 30}, {65, 62, 6}};
-  for (const auto& berry : berries) fruit::strawberry(cr, berry[0], berry[1], 44, berry[2]);
+  const double berries[][3] = {{57, 54, -20}, {99, 54, 18},  {78, 41, 0},
+                               {48, 66, -30}, {108, 66, 30}, {78, 65, 6}};
+  for (const auto& berry : berries) fruit::strawberry(cr, berry[0], berry[1], 40, berry[2]);
   return canvas;
 }
 
