@@ -25,6 +25,7 @@ class AssetOutput {
   std::filesystem::path dataPath(const std::string& relativePath) const;
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const std::filesystem::path& sourcesDir() const { return sourcesDir_; }
+  const std::filesystem::path& artDir() const { return artDir_; }
 
   // A module that could not make a file reports it here; the run then fails at the end.
   void reportError(const std::string& message);
