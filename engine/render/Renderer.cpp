@@ -53,6 +53,12 @@ bool Renderer::showsNothing(BlendMode blend, std::span<const Vertex> vertices) {
                      [](const Vertex& vertex) { return vertex.color.a == 0; });
 }
 
+BlendMode Renderer::blendToDraw(const Command& command) {
+  // Blending a source of alpha 1 over anything gives the source, colour and alpha alike.
+  const bool opaqueSource = command.fullAlpha && (!command.texture || command.texture->isOpaque());
+  return command.blend == BlendMode::Alpha && opaqueSource ? BlendMode::Opaque : command.blend;
+}
+
 bool Renderer::liesOutside(size_t firstVertex) const {
   const auto outside = [&](auto beyond) {
     return std::all_of(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex),
@@ -90,7 +96,9 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
   }
   const int firstIndex = static_cast<int>(indices_.size());
   for (int index : indices) indices_.push_back(index);
-  commands_.push_back({globalZ, texture, blend, first, static_cast<int>(vertices.size()),
+  const bool fullAlpha = std::all_of(vertices.begin(), vertices.end(),
+                                     [](const Vertex& vertex) { return vertex.color.a == 255; });
+  commands_.push_back({globalZ, texture, blend, fullAlpha, first, static_cast<int>(vertices.size()),
                        firstIndex, static_cast<int>(indices.size())});
 }
 
@@ -120,11 +128,12 @@ void Renderer::flush(RenderDevice& device) {
   while (i < order_.size()) {
     const Command& head = command(i);
     Texture* texture = head.texture.get();
+    const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
+    const BlendMode blend = blendToDraw(head);
     size_t end = i + 1;
     while (end < order_.size() && command(end).texture.get() == texture &&
-           command(end).blend == head.blend)
+           blendToDraw(command(end)) == blend)
       ++end;
-    const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
     // A texture that failed to load draws nothing rather than a white block.
     if (texture && id == 0) {
       i = end;
@@ -150,7 +159,7 @@ void Renderer::flush(RenderDevice& device) {
       vertexCount = static_cast<int>(batchVertices_.size());
       indexCount = static_cast<int>(batchIndices_.size());
     }
-    device.drawTriangles(id, head.blend, vertices, vertexCount, indices, indexCount);
+    device.drawTriangles(id, blend, vertices, vertexCount, indices, indexCount);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
     for (int n = 0; n + 2 < indexCount; n += 3)

@@ -34,6 +34,8 @@ class Texture : public Ref {
   // Uploads on first use on each device; 0 when there is nothing to draw. An upload the device
   // refuses is not tried again on it, and lets the pixels go.
   RenderDevice::TextureId deviceTexture(RenderDevice& device);
+  // Every pixel has full alpha, as its decoder found; known once deviceTexture has given it.
+  bool isOpaque() const { return opaque_; }
 
  private:
   Texture() = default;
@@ -52,6 +54,7 @@ class Texture : public Ref {
 
   std::weak_ptr<RenderDevice*> device_;
   RenderDevice::TextureId id_ = 0;
+  bool opaque_ = false;
 };
 
 }  // namespace engine
