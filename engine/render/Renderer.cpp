@@ -59,6 +59,22 @@ BlendMode Renderer::blendToDraw(const Command& command) {
   return command.blend == BlendMode::Alpha && opaqueSource ? BlendMode::Opaque : command.blend;
 }
 
+bool Renderer::drawsAsColour(const Texture* texture) {
+  const std::optional<Color4B> colour = texture ? texture->soleColour() : std::nullopt;
+  const auto fullOrNone = [](uint8_t channel) { return channel == 0 || channel == 255; };
+  return colour && fullOrNone(colour->r) && fullOrNone(colour->g) && fullOrNone(colour->b) &&
+         fullOrNone(colour->a);
+}
+
+void Renderer::paintSoleColour(const Command& command, Color4B colour) {
+  const auto times = [](uint8_t vertex, uint8_t texel) -> uint8_t { return texel ? vertex : 0; };
+  for (int n = 0; n < command.vertexCount; ++n) {
+    Color4B& vertex = vertices_[static_cast<size_t>(command.firstVertex + n)].color;
+    vertex = {times(vertex.r, colour.r), times(vertex.g, colour.g), times(vertex.b, colour.b),
+              times(vertex.a, colour.a)};
+  }
+}
+
 bool Renderer::liesOutside(size_t firstVertex) const {
   const auto outside = [&](auto beyond) {
     return std::all_of(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex),
@@ -139,6 +155,9 @@ void Renderer::flush(RenderDevice& device) {
       i = end;
       continue;
     }
+    const bool asColour = drawsAsColour(texture);
+    if (asColour)
+      for (size_t k = i; k < end; ++k) paintSoleColour(command(k), *texture->soleColour());
     const DeviceVertex* vertices = vertices_.data() + head.firstVertex;
     const int* indices = indices_.data() + head.firstIndex;
     int vertexCount = head.vertexCount;
@@ -159,7 +178,7 @@ void Renderer::flush(RenderDevice& device) {
       vertexCount = static_cast<int>(batchVertices_.size());
       indexCount = static_cast<int>(batchIndices_.size());
     }
-    device.drawTriangles(id, blend, vertices, vertexCount, indices, indexCount);
+    device.drawTriangles(asColour ? 0 : id, blend, vertices, vertexCount, indices, indexCount);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
     for (int n = 0; n + 2 < indexCount; n += 3)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Image.h"
@@ -36,6 +38,9 @@ class Texture : public Ref {
   RenderDevice::TextureId deviceTexture(RenderDevice& device);
   // Every pixel has full alpha, as its decoder found; known once deviceTexture has given it.
   bool isOpaque() const { return opaque_; }
+  // The colour of every pixel of a picture of one colour, its decoder found; known once
+  // deviceTexture has given it.
+  std::optional<Color4B> soleColour() const { return soleColour_; }
 
  private:
   Texture() = default;
@@ -55,6 +60,7 @@ class Texture : public Ref {
   std::weak_ptr<RenderDevice*> device_;
   RenderDevice::TextureId id_ = 0;
   bool opaque_ = false;
+  std::optional<Color4B> soleColour_;
 };
 
 }  // namespace engine

@@ -56,8 +56,9 @@ TEST_F(SdlRenderDeviceTest, BadTexturesAreLoggedAndDrawNothing) {
   EXPECT_EQ(read().width, 64);
 }
 
-// The renderer leaves blending out for opaque sources and the device samples a picture of one
-// colour at its nearest texel: both only because the pixels come out the same.
+// The renderer leaves blending out for opaque sources and draws a black picture as plain
+// colour, and the device samples a picture of one colour at its nearest texel: all only
+// because the pixels come out the same.
 TEST_F(SdlRenderDeviceTest, TheCheaperWaysGiveTheSamePixels) {
   Image varied;
   varied.width = 3;
@@ -94,6 +95,15 @@ TEST_F(SdlRenderDeviceTest, TheCheaperWaysGiveTheSamePixels) {
     const Image filtered = picture(plainId, BlendMode::Alpha, tint);
     EXPECT_EQ(picture(plainNearestId, BlendMode::Alpha, tint).rgba, filtered.rgba);
   }
+  // A black picture under a tint is the tint's alpha in black, drawn with no texture.
+  Image black;
+  black.width = 2;
+  black.height = 2;
+  for (int i = 0; i < 4; ++i) black.rgba.insert(black.rgba.end(), {0, 0, 0, 255});
+  const RenderDevice::TextureId blackId = device_->createTexture(black);
+  ASSERT_NE(blackId, 0u);
+  EXPECT_EQ(picture(0, BlendMode::Alpha, {0, 0, 0, 120}).rgba,
+            picture(blackId, BlendMode::Alpha, {200, 150, 255, 120}).rgba);
 }
 
 }  // namespace

@@ -143,6 +143,37 @@ TEST_F(DrawOrderTest, OpaquePicturesAtFullOpacityGoOutWithoutBlendingInTheirPlac
                    }));
 }
 
+TEST_F(DrawOrderTest, PicturesOfFullOrEmptyChannelsGoOutAsPlainColour) {
+  Scene* scene = runScene();
+  const auto place = [&](const std::string& name, Color4B colour) {
+    Image image;
+    image.width = 2;
+    image.height = 2;
+    for (int i = 0; i < 4; ++i)
+      image.rgba.insert(image.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+    image.oneColour = true;
+    Sprite* s = Sprite::createWithTexture(TextureCache::instance().addImage(image, name));
+    s->setPosition(320, 480);
+    s->setColor({200, 100, 50});
+    s->setOpacity(120);
+    scene->addChild(s);
+    return s;
+  };
+  place("black", {0, 0, 0, 255});
+  place("cyan", {0, 255, 255, 255});
+  Sprite* grey = place("grey", {128, 128, 128, 255});
+  stepFrames(1);
+  ASSERT_EQ(view->device.draws.size(), 3u);
+  const auto& draws = view->device.draws;
+  EXPECT_EQ(draws[0].texture, 0u);
+  EXPECT_EQ(draws[0].vertices[0].color, (Color4B{0, 0, 0, 120}));
+  EXPECT_EQ(draws[1].texture, 0u);
+  EXPECT_EQ(draws[1].vertices[0].color, (Color4B{0, 100, 50, 120}));
+  // Times 128/255 would round: the texture stays.
+  EXPECT_EQ(draws[2].texture, grey->texture()->deviceTexture(view->device));
+  EXPECT_EQ(draws[2].vertices[0].color, (Color4B{200, 100, 50, 120}));
+}
+
 TEST_F(DrawOrderTest, InvisibleNodesHideTheirChildrenAndMissingImagesDrawNothing) {
   Scene* scene = runScene();
   Sprite* parent = sprite("parent");
