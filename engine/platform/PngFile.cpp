@@ -56,6 +56,7 @@ bool decodePngFile(const std::string& path, Image& out, std::string& error) {
     png_image_free(&image);
     return false;
   }
+  decoded.findTraits();
   out = std::move(decoded);
   return true;
 }

@@ -27,6 +27,7 @@ bool fromSurface(SDL_Surface* surface, Image& out) {
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+  out.findTraits();
   return true;
 }
 

@@ -76,7 +76,10 @@ RenderDevice::TextureId SdlRenderDevice::createTexture(const Image& image) {
     if (texture) SDL_DestroyTexture(texture);
     return 0;
   }
-  return add(texture);
+  const TextureId id = add(texture);
+  // Every texel alike: the nearest is what filtering gives, for a quarter of the reads.
+  if (image.oneColour) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  return id;
 }
 
 RenderDevice::TextureId SdlRenderDevice::createTargetTexture(int width, int height) {

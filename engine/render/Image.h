@@ -11,9 +11,22 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;
+  // Every alpha is 255, as the decoder found; false when unknown. Such a picture drawn at full
+  // opacity needs no blending, which a software rasteriser pays for in every pixel.
+  bool opaque = false;
+  // Every pixel is the same, as the decoder found: then the nearest texel is what filtering
+  // between texels gives too, for a quarter of the reads.
+  bool oneColour = false;
 
   bool empty() const { return width <= 0 || height <= 0; }
   uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
+  // Sets opaque and oneColour from the pixels; decoders call it once they have them.
+  void findTraits();
+
+ private:
+  bool holdsEveryPixel() const;
+  bool everyPixelOpaque() const;
+  bool everyPixelSame() const;
 };
 
 // What a decode on another thread gives back: no pixels and the reason when it failed.

@@ -53,6 +53,28 @@ bool Renderer::showsNothing(BlendMode blend, std::span<const Vertex> vertices) {
                      [](const Vertex& vertex) { return vertex.color.a == 0; });
 }
 
+BlendMode Renderer::blendToDraw(const Command& command) {
+  // Blending a source of alpha 1 over anything gives the source, colour and alpha alike.
+  const bool opaqueSource = command.fullAlpha && (!command.texture || command.texture->isOpaque());
+  return command.blend == BlendMode::Alpha && opaqueSource ? BlendMode::Opaque : command.blend;
+}
+
+bool Renderer::drawsAsColour(const Texture* texture) {
+  const std::optional<Color4B> colour = texture ? texture->soleColour() : std::nullopt;
+  const auto fullOrNone = [](uint8_t channel) { return channel == 0 || channel == 255; };
+  return colour && fullOrNone(colour->r) && fullOrNone(colour->g) && fullOrNone(colour->b) &&
+         fullOrNone(colour->a);
+}
+
+void Renderer::paintSoleColour(const Command& command, Color4B colour) {
+  const auto times = [](uint8_t vertex, uint8_t texel) -> uint8_t { return texel ? vertex : 0; };
+  for (int n = 0; n < command.vertexCount; ++n) {
+    Color4B& vertex = vertices_[static_cast<size_t>(command.firstVertex + n)].color;
+    vertex = {times(vertex.r, colour.r), times(vertex.g, colour.g), times(vertex.b, colour.b),
+              times(vertex.a, colour.a)};
+  }
+}
+
 bool Renderer::liesOutside(size_t firstVertex) const {
   const auto outside = [&](auto beyond) {
     return std::all_of(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex),
@@ -90,7 +112,9 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
   }
   const int firstIndex = static_cast<int>(indices_.size());
   for (int index : indices) indices_.push_back(index);
-  commands_.push_back({globalZ, texture, blend, first, static_cast<int>(vertices.size()),
+  const bool fullAlpha = std::all_of(vertices.begin(), vertices.end(),
+                                     [](const Vertex& vertex) { return vertex.color.a == 255; });
+  commands_.push_back({globalZ, texture, blend, fullAlpha, first, static_cast<int>(vertices.size()),
                        firstIndex, static_cast<int>(indices.size())});
 }
 
@@ -120,16 +144,20 @@ void Renderer::flush(RenderDevice& device) {
   while (i < order_.size()) {
     const Command& head = command(i);
     Texture* texture = head.texture.get();
+    const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
+    const BlendMode blend = blendToDraw(head);
     size_t end = i + 1;
     while (end < order_.size() && command(end).texture.get() == texture &&
-           command(end).blend == head.blend)
+           blendToDraw(command(end)) == blend)
       ++end;
-    const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
     // A texture that failed to load draws nothing rather than a white block.
     if (texture && id == 0) {
       i = end;
       continue;
     }
+    const bool asColour = drawsAsColour(texture);
+    if (asColour)
+      for (size_t k = i; k < end; ++k) paintSoleColour(command(k), *texture->soleColour());
     const DeviceVertex* vertices = vertices_.data() + head.firstVertex;
     const int* indices = indices_.data() + head.firstIndex;
     int vertexCount = head.vertexCount;
@@ -150,7 +178,7 @@ void Renderer::flush(RenderDevice& device) {
       vertexCount = static_cast<int>(batchVertices_.size());
       indexCount = static_cast<int>(batchIndices_.size());
     }
-    device.drawTriangles(id, head.blend, vertices, vertexCount, indices, indexCount);
+    device.drawTriangles(asColour ? 0 : id, blend, vertices, vertexCount, indices, indexCount);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
     for (int n = 0; n + 2 < indexCount; n += 3)

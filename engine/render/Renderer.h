@@ -25,8 +25,11 @@ struct Vertex {
 // Collects the draw commands of one visit of the tree, orders them by global z (ties in
 // visiting order), projects them in perspective onto the design plane, maps them to device
 // pixels through the exact-fit viewport and submits them, merging neighbours that share a
-// texture and blend mode into one call. Triangles that would change no pixel (wholly
-// transparent and blended, or wholly beyond one edge of the target) are dropped as they come.
+// texture and blend mode into one call. An opaque texture (or none) under vertex colours of
+// full alpha is drawn without blending, and a picture of black, white or another colour of
+// full or no channels as plain colour, which give the same pixels at less cost. Triangles that
+// would change no pixel (wholly transparent and blended, or wholly beyond one edge of the target)
+// are dropped as they come.
 class Renderer {
  public:
   struct Stats {
@@ -61,6 +64,8 @@ class Renderer {
     float globalZ;
     RefPtr<Texture> texture;
     BlendMode blend;
+    // Every vertex colour has full alpha.
+    bool fullAlpha;
     int firstVertex;
     int vertexCount;
     int firstIndex;
@@ -70,6 +75,13 @@ class Renderer {
   // Device pixels per design point on each axis.
   Vec2 pixelsPerPoint() const;
   static bool showsNothing(BlendMode blend, std::span<const Vertex> vertices);
+  // The blending the command needs: none where it would give the source pixel anyway. Its
+  // texture must have been given to the device first, which finds out whether it is opaque.
+  static BlendMode blendToDraw(const Command& command);
+  // A picture of one colour whose every channel is 0 or 255 times a vertex colour is that
+  // colour with some channels cleared, exactly: drawn so, with no texture, it costs no reads.
+  static bool drawsAsColour(const Texture* texture);
+  void paintSoleColour(const Command& command, Color4B colour);
   // Whether the vertices from that one on lie wholly beyond one edge of the target.
   bool liesOutside(size_t firstVertex) const;
 

@@ -74,6 +74,9 @@ RenderDevice::TextureId Texture::deviceTexture(RenderDevice& device) {
   if (image_.empty()) return 0;
   device_ = device.lifetime();
   id_ = device.createTexture(image_);
+  opaque_ = image_.opaque;
+  if (image_.oneColour)
+    soleColour_ = Color4B{image_.rgba[0], image_.rgba[1], image_.rgba[2], image_.rgba[3]};
   // Every picture in memory twice (here and on the device) is too much for a cheap phone; one
   // the device refused (beyond its texture limit) is a missing picture, and its pixels go too.
   if (!id_ || !sourcePath_.empty()) image_ = Image{};

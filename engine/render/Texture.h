@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Image.h"
@@ -34,6 +36,11 @@ class Texture : public Ref {
   // Uploads on first use on each device; 0 when there is nothing to draw. An upload the device
   // refuses is not tried again on it, and lets the pixels go.
   RenderDevice::TextureId deviceTexture(RenderDevice& device);
+  // Every pixel has full alpha, as its decoder found; known once deviceTexture has given it.
+  bool isOpaque() const { return opaque_; }
+  // The colour of every pixel of a picture of one colour, its decoder found; known once
+  // deviceTexture has given it.
+  std::optional<Color4B> soleColour() const { return soleColour_; }
 
  private:
   Texture() = default;
@@ -52,6 +59,8 @@ class Texture : public Ref {
 
   std::weak_ptr<RenderDevice*> device_;
   RenderDevice::TextureId id_ = 0;
+  bool opaque_ = false;
+  std::optional<Color4B> soleColour_;
 };
 
 }  // namespace engine

@@ -79,7 +79,7 @@ void GlesRenderDevice::setOutputSize(Size pixels) {
   if (target_ == 0) bindTarget();
 }
 
-unsigned GlesRenderDevice::newTexture(int width, int height, const void* rgba) {
+unsigned GlesRenderDevice::newTexture(int width, int height, const void* rgba, bool nearest) {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   if (width > maxSize || height > maxSize) {
@@ -91,8 +91,9 @@ unsigned GlesRenderDevice::newTexture(int width, int height, const void* rgba) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -118,7 +119,8 @@ RenderDevice::TextureId GlesRenderDevice::createTexture(const Image& image) {
                image.width, image.height, image.rgba.size());
     return 0;
   }
-  const unsigned texture = newTexture(image.width, image.height, image.rgba.data());
+  const unsigned texture =
+      newTexture(image.width, image.height, image.rgba.data(), image.oneColour);
   return texture ? add({texture, 0, image.width, image.height}) : 0;
 }
 

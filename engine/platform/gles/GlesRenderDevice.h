@@ -47,7 +47,8 @@ class GlesRenderDevice : public RenderDevice {
   enum Problem : unsigned { kDrawProblem = 1, kTargetProblem = 2 };
 
   void bindVertexLayout();
-  unsigned newTexture(int width, int height, const void* rgba);
+  // nearest: sample the nearest texel, which a picture of one colour gives for less.
+  unsigned newTexture(int width, int height, const void* rgba, bool nearest = false);
   TextureId add(Entry entry);
   void bindTarget();
   void applyBlend(BlendMode blend);

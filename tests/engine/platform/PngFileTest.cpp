@@ -16,16 +16,52 @@ struct Layout {
   std::vector<png_byte> pixels;  // two pixels in the file's layout
   uint32_t first;                // what they decode to, 0xRRGGBBAA
   uint32_t second;
+  bool opaque;  // what the decoder finds for the drawing to go by
+  bool oneColour;
 };
 
-// Every kind of PNG comes out as the straight-alpha RGBA rows the renderer uploads.
+// Every kind of PNG comes out as the straight-alpha RGBA rows the renderer uploads, and says
+// whether it is opaque and of one colour.
 TEST(PngFileTest, EveryLayoutDecodesToRgbaRows) {
   const Layout layouts[] = {
-      {"grey", PNG_FORMAT_GRAY, {0x20, 0xf0}, 0x202020ff, 0xf0f0f0ff},
-      {"grey and alpha", PNG_FORMAT_GA, {0x20, 0x80, 0xf0, 0x00}, 0x20202080, 0xf0f0f000},
-      {"rgb", PNG_FORMAT_RGB, {1, 2, 3, 250, 251, 252}, 0x010203ff, 0xfafbfcff},
-      {"rgba", PNG_FORMAT_RGBA, {1, 2, 3, 4, 250, 251, 252, 253}, 0x01020304, 0xfafbfcfd},
-      {"bgra", PNG_FORMAT_BGRA, {3, 2, 1, 4, 252, 251, 250, 253}, 0x01020304, 0xfafbfcfd},
+      {"grey", PNG_FORMAT_GRAY, {0x20, 0xf0}, 0x202020ff, 0xf0f0f0ff, true, false},
+      {"grey and alpha",
+       PNG_FORMAT_GA,
+       {0x20, 0x80, 0xf0, 0x00},
+       0x20202080,
+       0xf0f0f000,
+       false,
+       false},
+      {"rgb", PNG_FORMAT_RGB, {1, 2, 3, 250, 251, 252}, 0x010203ff, 0xfafbfcff, true, false},
+      {"rgb of one colour", PNG_FORMAT_RGB, {0, 0, 0, 0, 0, 0}, 0x000000ff, 0x000000ff, true, true},
+      {"rgba",
+       PNG_FORMAT_RGBA,
+       {1, 2, 3, 4, 250, 251, 252, 253},
+       0x01020304,
+       0xfafbfcfd,
+       false,
+       false},
+      {"rgba of full alpha",
+       PNG_FORMAT_RGBA,
+       {1, 2, 3, 255, 4, 5, 6, 255},
+       0x010203ff,
+       0x040506ff,
+       true,
+       false},
+      {"rgba of one translucent colour",
+       PNG_FORMAT_RGBA,
+       {1, 2, 3, 4, 1, 2, 3, 4},
+       0x01020304,
+       0x01020304,
+       false,
+       true},
+      {"bgra",
+       PNG_FORMAT_BGRA,
+       {3, 2, 1, 4, 252, 251, 250, 253},
+       0x01020304,
+       0xfafbfcfd,
+       false,
+       false},
   };
   TemporaryDirectory folder;
   for (const Layout& layout : layouts) {
@@ -46,6 +82,8 @@ TEST(PngFileTest, EveryLayoutDecodesToRgbaRows) {
     EXPECT_EQ(image.rgba.size(), 8u);
     EXPECT_EQ(image.pixel(0, 0), layout.first);
     EXPECT_EQ(image.pixel(1, 0), layout.second);
+    EXPECT_EQ(image.opaque, layout.opaque);
+    EXPECT_EQ(image.oneColour, layout.oneColour);
     int width = 0;
     int height = 0;
     ASSERT_TRUE(readImageSize(path, width, height));

@@ -56,5 +56,55 @@ TEST_F(SdlRenderDeviceTest, BadTexturesAreLoggedAndDrawNothing) {
   EXPECT_EQ(read().width, 64);
 }
 
+// The renderer leaves blending out for opaque sources and draws a black picture as plain
+// colour, and the device samples a picture of one colour at its nearest texel: all only
+// because the pixels come out the same.
+TEST_F(SdlRenderDeviceTest, TheCheaperWaysGiveTheSamePixels) {
+  Image varied;
+  varied.width = 3;
+  varied.height = 2;
+  varied.rgba = {255, 0,  0,  255, 0,   255, 0,  255, 0, 0, 255, 255,
+                 10,  20, 30, 255, 200, 100, 50, 255, 1, 2, 3,   255};
+  Image plain;
+  plain.width = 5;
+  plain.height = 4;
+  for (int i = 0; i < 20; ++i) plain.rgba.insert(plain.rgba.end(), {30, 60, 90, 255});
+  Image plainNearest = plain;
+  plainNearest.oneColour = true;
+  const RenderDevice::TextureId variedId = device_->createTexture(varied);
+  const RenderDevice::TextureId plainId = device_->createTexture(plain);
+  const RenderDevice::TextureId plainNearestId = device_->createTexture(plainNearest);
+  ASSERT_TRUE(variedId && plainId && plainNearestId);
+  // Stretched over fractional pixels, so that filtering mixes texels, over a striped ground.
+  const auto picture = [&](RenderDevice::TextureId texture, BlendMode blend, Color4B tint) {
+    device_->clear({0, 0, 0, 255});
+    for (int stripe = 0; stripe < 64; stripe += 8)
+      draw(0, BlendMode::Opaque,
+           quad(static_cast<float>(stripe), 0, stripe + 4.0f, 48, {250, 240, 10, 255}));
+    draw(texture, blend, quad(3.3f, 2.7f, 57.6f, 45.1f, tint));
+    return read();
+  };
+  constexpr Color4B kFull{255, 255, 255, 255};
+  constexpr Color4B kTinted{200, 150, 255, 255};
+  constexpr Color4B kFaded{255, 255, 255, 120};
+  for (Color4B tint : {kFull, kTinted}) {
+    const Image blended = picture(variedId, BlendMode::Alpha, tint);
+    EXPECT_EQ(picture(variedId, BlendMode::Opaque, tint).rgba, blended.rgba);
+  }
+  for (Color4B tint : {kFull, kFaded}) {
+    const Image filtered = picture(plainId, BlendMode::Alpha, tint);
+    EXPECT_EQ(picture(plainNearestId, BlendMode::Alpha, tint).rgba, filtered.rgba);
+  }
+  // A black picture under a tint is the tint's alpha in black, drawn with no texture.
+  Image black;
+  black.width = 2;
+  black.height = 2;
+  for (int i = 0; i < 4; ++i) black.rgba.insert(black.rgba.end(), {0, 0, 0, 255});
+  const RenderDevice::TextureId blackId = device_->createTexture(black);
+  ASSERT_NE(blackId, 0u);
+  EXPECT_EQ(picture(0, BlendMode::Alpha, {0, 0, 0, 120}).rgba,
+            picture(blackId, BlendMode::Alpha, {200, 150, 255, 120}).rgba);
+}
+
 }  // namespace
 }  // namespace engine

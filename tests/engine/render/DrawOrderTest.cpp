@@ -101,6 +101,79 @@ TEST_F(DrawOrderTest, NeighboursSharingATextureGoOutInOneCall) {
   EXPECT_EQ(view->device.draws[0].indices.size(), 30u);
 }
 
+TEST_F(DrawOrderTest, OpaquePicturesAtFullOpacityGoOutWithoutBlendingInTheirPlace) {
+  Scene* scene = runScene();
+  const auto place = [&](const std::string& name, bool opaque, uint8_t opacity) {
+    Image image;
+    image.width = 10;
+    image.height = 10;
+    image.rgba.assign(400, 255);
+    image.opaque = opaque;
+    Sprite* s = Sprite::createWithTexture(TextureCache::instance().addImage(image, name));
+    s->setName(name);
+    s->setPosition(320, 480);
+    s->setOpacity(opacity);
+    scene->addChild(s);
+    return s;
+  };
+  Sprite* opaque = place("opaque", true, 255);
+  Sprite* faded = place("faded", true, 254);
+  Sprite* unknown = place("unknown", false, 255);
+  Sprite* additive = place("additive", true, 255);
+  additive->setBlendMode(BlendMode::Additive);
+  // Sharing the first one's texture, but faded: a call of its own, still after the others.
+  Sprite* fadedTwin = Sprite::createWithTexture(opaque->texture());
+  fadedTwin->setOpacity(128);
+  fadedTwin->setPosition(320, 480);
+  scene->addChild(fadedTwin);
+  Sprite* opaqueTwin = Sprite::createWithTexture(opaque->texture());
+  opaqueTwin->setPosition(320, 480);
+  scene->addChild(opaqueTwin);
+  remember({opaque, faded, unknown, additive});
+  stepFrames(1);
+  std::vector<std::pair<std::string, BlendMode>> drawn;
+  for (const auto& draw : view->device.draws) drawn.push_back({nameOf(draw.texture), draw.blend});
+  EXPECT_EQ(drawn, (std::vector<std::pair<std::string, BlendMode>>{
+                       {"opaque", BlendMode::Opaque},
+                       {"faded", BlendMode::Alpha},
+                       {"unknown", BlendMode::Alpha},
+                       {"additive", BlendMode::Additive},
+                       {"opaque", BlendMode::Alpha},
+                       {"opaque", BlendMode::Opaque},
+                   }));
+}
+
+TEST_F(DrawOrderTest, PicturesOfFullOrEmptyChannelsGoOutAsPlainColour) {
+  Scene* scene = runScene();
+  const auto place = [&](const std::string& name, Color4B colour) {
+    Image image;
+    image.width = 2;
+    image.height = 2;
+    for (int i = 0; i < 4; ++i)
+      image.rgba.insert(image.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+    image.oneColour = true;
+    Sprite* s = Sprite::createWithTexture(TextureCache::instance().addImage(image, name));
+    s->setPosition(320, 480);
+    s->setColor({200, 100, 50});
+    s->setOpacity(120);
+    scene->addChild(s);
+    return s;
+  };
+  place("black", {0, 0, 0, 255});
+  place("cyan", {0, 255, 255, 255});
+  Sprite* grey = place("grey", {128, 128, 128, 255});
+  stepFrames(1);
+  ASSERT_EQ(view->device.draws.size(), 3u);
+  const auto& draws = view->device.draws;
+  EXPECT_EQ(draws[0].texture, 0u);
+  EXPECT_EQ(draws[0].vertices[0].color, (Color4B{0, 0, 0, 120}));
+  EXPECT_EQ(draws[1].texture, 0u);
+  EXPECT_EQ(draws[1].vertices[0].color, (Color4B{0, 100, 50, 120}));
+  // Times 128/255 would round: the texture stays.
+  EXPECT_EQ(draws[2].texture, grey->texture()->deviceTexture(view->device));
+  EXPECT_EQ(draws[2].vertices[0].color, (Color4B{200, 100, 50, 120}));
+}
+
 TEST_F(DrawOrderTest, InvisibleNodesHideTheirChildrenAndMissingImagesDrawNothing) {
   Scene* scene = runScene();
   Sprite* parent = sprite("parent");
