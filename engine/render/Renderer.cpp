@@ -86,6 +86,48 @@ bool Renderer::liesOutside(size_t firstVertex) const {
          outside([&](const DeviceVertex& v) { return v.y >= pixelSize_.height; });
 }
 
+bool Renderer::coversTarget(const Command& command, RenderDevice& device) const {
+  if (command.vertexCount != 4 || command.indexCount != 6) return false;
+  const DeviceVertex* corners = vertices_.data() + command.firstVertex;
+  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+  for (int n = 1; n < 4; ++n) {
+    minX = std::min(minX, corners[n].x);
+    maxX = std::max(maxX, corners[n].x);
+    minY = std::min(minY, corners[n].y);
+    maxY = std::max(maxY, corners[n].y);
+  }
+  if (minX > 0 || minY > 0 || maxX < pixelSize_.width || maxY < pixelSize_.height) return false;
+  // Four corners of an upright rectangle, each once.
+  int cornersSeen = 0;
+  for (int n = 0; n < 4; ++n) {
+    const bool atX = corners[n].x == minX || corners[n].x == maxX;
+    const bool atY = corners[n].y == minY || corners[n].y == maxY;
+    if (!atX || !atY) return false;
+    cornersSeen |= 1 << ((corners[n].x == maxX) * 2 + (corners[n].y == maxY));
+  }
+  if (cornersSeen != 0b1111) return false;
+  // Two triangles that fill it meet on a diagonal: the corners they share differ on both axes.
+  const int* index = indices_.data() + command.firstIndex;
+  if (std::any_of(index, index + 6, [](int n) { return n < 0 || n > 3; })) return false;
+  int shared[2], count = 0;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 3; b < 6; ++b)
+      if (index[a] == index[b] && count < 2) shared[count++] = index[a];
+  if (count != 2) return false;
+  const DeviceVertex& p = corners[shared[0]];
+  const DeviceVertex& q = corners[shared[1]];
+  if (p.x == q.x || p.y == q.y) return false;
+  Texture* texture = command.texture.get();
+  if (texture && texture->deviceTexture(device) == 0) return false;
+  return blendToDraw(command) == BlendMode::Opaque;
+}
+
+size_t Renderer::firstShown(RenderDevice& device) const {
+  for (size_t k = order_.size(); k-- > 0;)
+    if (coversTarget(commands_[static_cast<size_t>(order_[k])], device)) return k;
+  return 0;
+}
+
 void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, const Mat4& model,
                             std::span<const Vertex> vertices, std::span<const int> indices) {
   // A software rasteriser shades whatever it is given, so what cannot show is never sent.
@@ -140,7 +182,7 @@ void Renderer::flush(RenderDevice& device) {
   if (!std::is_sorted(order_.begin(), order_.end(), byGlobalZ))
     std::stable_sort(order_.begin(), order_.end(), byGlobalZ);
   stats_.commands = static_cast<int>(commands_.size());
-  size_t i = 0;
+  size_t i = firstShown(device);
   while (i < order_.size()) {
     const Command& head = command(i);
     Texture* texture = head.texture.get();

@@ -29,7 +29,8 @@ struct Vertex {
 // full alpha is drawn without blending, and a picture of black, white or another colour of
 // full or no channels as plain colour, which give the same pixels at less cost. Triangles that
 // would change no pixel (wholly transparent and blended, or wholly beyond one edge of the target)
-// are dropped as they come.
+// are dropped as they come, and what an opaque rectangle over the whole target hides is never
+// drawn.
 class Renderer {
  public:
   struct Stats {
@@ -84,6 +85,11 @@ class Renderer {
   void paintSoleColour(const Command& command, Color4B colour);
   // Whether the vertices from that one on lie wholly beyond one edge of the target.
   bool liesOutside(size_t firstVertex) const;
+  // Whether the command is one rectangle over the whole target drawn without blending, which
+  // leaves nothing drawn before it to show (a loading screen over its scene).
+  bool coversTarget(const Command& command, RenderDevice& device) const;
+  // The first command in drawing order whose pixels can show.
+  size_t firstShown(RenderDevice& device) const;
 
   Size designSize_;
   Size pixelSize_;

@@ -174,6 +174,55 @@ TEST_F(DrawOrderTest, PicturesOfFullOrEmptyChannelsGoOutAsPlainColour) {
   EXPECT_EQ(draws[2].vertices[0].color, (Color4B{200, 100, 50, 120}));
 }
 
+TEST_F(DrawOrderTest, WhatAnOpaqueRectangleOverTheWholeScreenHidesIsNotDrawn) {
+  struct Case {
+    const char* name;
+    Vec2 position;
+    float rotation;
+    uint8_t opacity;
+    bool opaquePicture;
+    std::vector<std::string> drawn;
+  };
+  const std::vector<std::string> all{"under", "cover", "above"};
+  const std::vector<std::string> hidden{"cover", "above"};
+  const Case cases[] = {
+      {"over the whole screen", {320, 480}, 0, 255, true, hidden},
+      {"a point short of the left edge", {321, 480}, 0, 255, true, all},
+      {"turned a little", {320, 480}, 5, 255, true, all},
+      {"faded", {320, 480}, 0, 254, true, all},
+      {"a picture with transparent pixels", {320, 480}, 0, 255, false, all},
+  };
+  Scene* scene = runScene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    Sprite* under = sprite(std::string("under ") + c.name);
+    under->setName("under");
+    under->setPosition(100, 100);
+    scene->addChild(under);
+    Image image;
+    image.width = 10;
+    image.height = 10;
+    image.rgba.assign(400, 255);
+    image.opaque = c.opaquePicture;
+    Sprite* cover = Sprite::createWithTexture(
+        TextureCache::instance().addImage(image, std::string("cover ") + c.name));
+    cover->setName("cover");
+    cover->setScale(64, 96);
+    cover->setPosition(c.position);
+    cover->setRotation(c.rotation);
+    cover->setOpacity(c.opacity);
+    scene->addChild(cover);
+    Sprite* above = sprite(std::string("above ") + c.name);
+    above->setName("above");
+    above->setPosition(100, 100);
+    scene->addChild(above);
+    ids.clear();
+    remember({under, cover, above});
+    EXPECT_EQ(drawnNames(), c.drawn);
+  }
+}
+
 TEST_F(DrawOrderTest, InvisibleNodesHideTheirChildrenAndMissingImagesDrawNothing) {
   Scene* scene = runScene();
   Sprite* parent = sprite("parent");
