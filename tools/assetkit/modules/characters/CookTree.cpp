@@ -82,7 +82,8 @@ SceneNode bagArm() {
 
 SceneNode wavingArm() {
   SceneNode lower = SceneNode::node("foreArmLeftBone").position(0, kElbowY).z(2);
-  lower.add(forearm("foreArmLeft", -1));
+  // The cuff over the wrist, so the hand comes out of the sleeve.
+  lower.add(forearm("foreArmLeft", -1).z(1));
   lower.add(SceneNode::sprite("handLeft", picture("handOpen")).position(0, -228).rotation(180));
   SceneNode upper = SceneNode::node("armLeftBone").position(kShoulderX, kShoulderY).z(5);
   upper.add(upperArm("upperArmLeft", -1));
