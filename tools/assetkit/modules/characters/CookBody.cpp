@@ -81,7 +81,11 @@ Canvas jacket() {
 Canvas shoulder() {
   return limb::shoulderCap(
       200, 160, 72, 44,
-      [](cairo_t* cr) { paint::fillVertical(cr, kJacket.shade(0.2), kJacket.shade(0.1)); },
+      // The sleeve's colour at its top, fading out over the sleeve below the sleeve's round top,
+      // so that no edge of the shoulder shows across the arm.
+      [](cairo_t* cr) {
+        paint::fillBetween(cr, 108, kJacket.shade(0.2), 124, kJacket.shade(0.2).withAlpha(0));
+      },
       kJacket.withAlpha(0));
 }
 

@@ -23,15 +23,6 @@ void limbPath(cairo_t* cr, double w, double top, double bottom, double taper) {
                            {left + taper, bottom - 10},
                            {left, top + (bottom - top) * 0.12}});
 }
-// Fills the current path from `top` at y0 down to `bottom` at y1, flat beyond; keeps the path.
-void fillDown(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-  cairo_set_source(cr, gradient);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gradient);
-}
 // One flat colour round the elbow, where the forearm lies over the upper sleeve.
 Rgb elbowCloth(Rgb cloth) {
   return cloth.shade(-0.06);
@@ -83,11 +74,11 @@ Canvas upperSleeve(int width, int height, double elbowY, double elbowRadius, Rgb
   cairo_arc_negative(cr, cx, elbowY, r, kPi, 0);
   cairo_close_path(cr);
   cairo_path_t* outline = cairo_copy_path(cr);
-  fillDown(cr, top, cloth.shade(0.2), elbowY - r, elbowCloth(cloth));
-  paint::highlight(cr, 0.3);
+  paint::fillBetween(cr, top, cloth.shade(0.2), elbowY - r, elbowCloth(cloth));
   cairo_save(cr);
   cairo_clip(cr);
-  for (double along : {0.45, 0.7}) clothFold(cr, cx, top + (elbowY - top) * along, r, cloth);
+  // Above the elbow circle, which the forearm covers.
+  for (double above : {20.0, 62.0}) clothFold(cr, cx, elbowY - r - above, r, cloth);
   cairo_restore(cr);
   cairo_append_path(cr, outline);
   cairo_path_destroy(outline);
@@ -109,11 +100,14 @@ Canvas forearmSleeve(int width, int height, double elbowRadius, Rgb cloth, Rgb c
     cairo_curve_to(cr, cx + wrist * 0.5, bottom, cx + wrist, bottom - 2, cx + wrist, bottom - 14);
     cairo_curve_to(cr, cx + wrist, bottom - 50, cx + r, elbow + 60, cx + r, elbow);
   };
-  sidesAndBottom();
-  // Inside the upper sleeve's outline, which stays in sight round the elbow.
+  // Above the pivot the upper sleeve's elbow circle, in the same colour, always lies under this
+  // half circle: it fades out upwards, so that no edge of it shows across the sleeve.
   cairo_arc_negative(cr, cx, elbow, r - 3, 0, -kPi);
+  paint::fillBetween(cr, elbow, elbowCloth(cloth), 6, elbowCloth(cloth).withAlpha(0));
+  cairo_new_path(cr);
+  sidesAndBottom();
   cairo_close_path(cr);
-  fillDown(cr, elbow + r, elbowCloth(cloth), bottom, cloth.shade(-0.12));
+  paint::fillBetween(cr, elbow + r, elbowCloth(cloth), bottom, cloth.shade(-0.12));
   cairo_save(cr);
   cairo_clip(cr);
   clothFold(cr, cx, elbow + r + 30, r, cloth);
