@@ -12,9 +12,10 @@ namespace limb {
 // An upper sleeve with an elbow joint: rounded at the top, the canvas's width there, narrowing
 // to a circle of `elbowRadius` round (width / 2, elbowY), the pivot of its forearm.
 Canvas upperSleeve(int width, int height, double elbowY, double elbowRadius, Rgb cloth);
-// The forearm for it: the same elbow circle round (width / 2, elbowRadius + 6), painted in the
-// upper sleeve's colour there and outlined only from its sides down, so that laid over the
-// upper sleeve at any bend the two read as one sleeve; a cuff band closes its bottom.
+// The forearm for it, its pivot round (width / 2, elbowRadius + 6): below the pivot in the upper
+// sleeve's elbow colour and outlined only along its sides, above it a half circle that fades out
+// over the upper sleeve's elbow circle, so that at any bend the two read as one sleeve; a cuff
+// band closes its bottom.
 Canvas forearmSleeve(int width, int height, double elbowRadius, Rgb cloth, Rgb cuff);
 // A neck as a rounded column at (x, y), shaded darker towards the top, with the chin's shadow
 // round (x + width / 2, chinY), drawn on `cr` as it is.
