@@ -28,7 +28,11 @@ void flat(cairo_t* cr, Rgb colour) {
 void fillVertical(cairo_t* cr, Rgb top, Rgb bottom) {
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y1, 0, y2);
+  fillBetween(cr, y1, top, y2, bottom);
+}
+
+void fillBetween(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
   addStop(pattern, 0, top);
   addStop(pattern, 1, bottom);
   cairo_set_source(cr, pattern);

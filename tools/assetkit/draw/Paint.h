@@ -20,6 +20,8 @@ void cartoon(cairo_t* cr, Rgb base, const Style& style = {});
 void flat(cairo_t* cr, Rgb colour);
 // Fills the current path with a vertical gradient over its extents; keeps the path.
 void fillVertical(cairo_t* cr, Rgb top, Rgb bottom);
+// The same from `top` at y0 down to `bottom` at y1, each colour flat beyond its end.
+void fillBetween(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom);
 // Fills the current path with a radial gradient from its centre; keeps the path.
 void fillRadial(cairo_t* cr, Rgb inner, Rgb outer);
 // A white sheen over the upper part of the current path, clipped to it; keeps the path.

@@ -94,17 +94,7 @@ Canvas neck() {
   cairo_line_to(cr, 120, -80);
   cairo_close_path(cr);
   cairo_clip(cr);
-  shape::roundedBox(cr, 148, -90, 84, 180, 30);
-  cairo_path_t* sides = cairo_copy_path(cr);
-  paint::fillVertical(cr, kSkin.shade(-0.18), kSkin);
-  // The chin's shadow falls on the top of the neck.
-  shape::ellipse(cr, 190, 0, 46, 20);
-  cairo_set_source_rgba(cr, 0.6, 0.3, 0.2, 0.18);
-  cairo_fill(cr);
-  cairo_append_path(cr, sides);
-  cairo_path_destroy(sides);
-  paint::outline(cr, 6);
-  cairo_new_path(cr);
+  limb::neck(cr, 148, -90, 84, 180, 30, 0, kSkin);
   cairo_reset_clip(cr);
   collarTrim(cr);
   return canvas;

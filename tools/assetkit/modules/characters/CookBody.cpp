@@ -66,16 +66,6 @@ Canvas jacket() {
     for (double dy : {-4.0, 4.0}) shape::ellipse(cr, 287 + dx, 389 + dy, 2, 2);
   setColour(cr, kJacket.shade(-0.45));
   cairo_fill(cr);
-  shape::roundedBox(cr, 86, 300, 80, 62, 12);
-  paint::fillVertical(cr, kJacket.shade(-0.04), kJacket.shade(-0.16));
-  paint::outline(cr, 4);
-  cairo_new_path(cr);
-  shape::roundedBox(cr, 118, 262, 14, 56, 7);
-  paint::cartoon(cr, palette::kSilver, {.outlineWidth = 3});
-  shape::ellipse(cr, 125, 256, 13, 17);
-  paint::cartoon(cr, palette::kSilver, {.outlineWidth = 3});
-  shape::roundedBox(cr, 82, 296, 88, 16, 8);
-  paint::cartoon(cr, kPiping, {.outlineWidth = 4, .gloss = false});
   // The red scarf knotted at the collar.
   shape::smoothClosed(cr, {{198, 40}, {282, 40}, {266, 118}, {240, 150}, {214, 118}});
   paint::cartoon(cr, palette::kCherry, {.outlineWidth = 5});
@@ -90,8 +80,19 @@ Canvas jacket() {
 
 Canvas shoulder() {
   return limb::shoulderCap(
-      200, 160, 82, 50, [](cairo_t* cr) { paint::fillVertical(cr, kJacket, kJacket.shade(-0.06)); },
-      kJacket.shade(-0.3));
+      200, 160, 72, 44,
+      // The sleeve's colour at its top, fading out over the sleeve below the sleeve's round top,
+      // so that no edge of the shoulder shows across the arm.
+      [](cairo_t* cr) {
+        paint::fillBetween(cr, 108, kJacket.shade(0.2), 124, kJacket.shade(0.2).withAlpha(0));
+      },
+      kJacket.withAlpha(0));
+}
+
+Canvas neck() {
+  Canvas canvas(150, 170);
+  limb::neck(canvas.cr(), 15, 6, 120, 158, 40, 90, kSkin);
+  return canvas;
 }
 
 Canvas trousers() {
@@ -124,10 +125,11 @@ Canvas pipingBag() {
   Canvas canvas(130, 210);
   cairo_t* cr = canvas.cr();
   auto bagPath = [cr] {
-    cairo_move_to(cr, 10, 40);
-    cairo_curve_to(cr, 18, 100, 48, 158, 56, 180);
+    // No wider at the top than the fist round it, so no corner shows beside the hand.
+    cairo_move_to(cr, 20, 40);
+    cairo_curve_to(cr, 26, 100, 48, 158, 56, 180);
     cairo_line_to(cr, 74, 180);
-    cairo_curve_to(cr, 82, 158, 112, 100, 120, 40);
+    cairo_curve_to(cr, 82, 158, 104, 100, 110, 40);
     cairo_close_path(cr);
   };
   bagPath();

@@ -31,9 +31,12 @@ void writeCook(AssetOutput& output) {
   png("dirtChin", face::smudge(90, 70, 2));
   png("dirtJacket", face::smudge(120, 100, 3));
   png("dirtHem", face::smudge(110, 90, 4));
-  png("sleeve", limb::sleeve(150, 270, cook::kJacket, Rgb{0, 0, 0, 0}));
-  png("forearm", limb::sleeve(140, 220, cook::kJacket, cook::kPiping));
-  png("handOpen", limb::openHand(130, 140, cook::kSkin));
+  png("neck", cook::neck());
+  png("sleeve", limb::upperSleeve(150, cook::kSleeveHeight, cook::kSleeveElbowY, cook::kElbowRadius,
+                                  cook::kJacket));
+  png("forearm", limb::forearmSleeve(cook::kForearmWidth, cook::kForearmHeight, cook::kElbowRadius,
+                                     cook::kJacket, cook::kPiping));
+  png("handOpen", limb::spreadHand(130, 140, cook::kSkin));
   png("fist", limb::fist(120, 110, cook::kSkin));
   output.writeData("Armatures/Skeleton1.csb", sceneFileText(cook::rigTree(), cook::rigTimeline()));
 }

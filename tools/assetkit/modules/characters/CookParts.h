@@ -18,9 +18,12 @@ Canvas nose();
 Canvas moustache();
 // 480 x 620: the chef's jacket with its scarf; the top edge is 30 above the neck.
 Canvas jacket();
+// 150 x 170: the neck, laid under the head and the jacket, its centre 40 above the neck's
+// pivot; the chin's shadow lies 90 from its top.
+Canvas neck();
 // 200 x 160: the jacket's rounded shoulder for the cook's left side (the right one is it
 // mirrored), laid over the top of the sleeve so the arm turns under it; the shoulder's pivot
-// is 100 from the left and 90 from the top.
+// is 100 from the left and 76 from the top.
 Canvas shoulder();
 // 300 x 220: chequered trousers and clogs.
 Canvas trousers();

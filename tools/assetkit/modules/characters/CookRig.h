@@ -15,6 +15,12 @@ inline constexpr double kNeckY = 130;
 // The head's centre above the neck; "capBone" sits there.
 inline constexpr double kHeadCentre = 300;
 inline constexpr double kApronY = -280;
+// The arm's pictures, whose sizes its pivots follow: the upper sleeve hangs from the shoulder
+// 20 below its top edge and ends round the elbow, 200 lower; the forearm's elbow circle is
+// centred on the same pivot, so the two turn as one sleeve.
+inline constexpr double kShoulderInSleeve = 20, kElbowDrop = 200, kElbowRadius = 62;
+inline constexpr double kSleeveElbowY = kShoulderInSleeve + kElbowDrop;
+inline constexpr int kSleeveHeight = 288, kForearmWidth = 136, kForearmHeight = 260;
 
 inline std::string picture(const std::string& name) {
   return kPictures + name + ".png";

@@ -2,12 +2,10 @@
 
 namespace cook {
 namespace {
-// Pivots of the limb pictures: the shoulder 36 from the sleeve's top, the elbow 28 from the
-// forearm's top (sleeve 150 x 270, forearm 140 x 220).
-constexpr double kSleeveAnchorY = 1 - 36.0 / 270;
-constexpr double kForearmAnchorY = 1 - 28.0 / 220;
+constexpr double kSleeveAnchorY = 1 - kShoulderInSleeve / kSleeveHeight;
+constexpr double kForearmAnchorY = 1 - (kElbowRadius + 6) / kForearmHeight;
 constexpr double kShoulderX = 200, kShoulderY = 90;
-constexpr double kElbowY = -200, kWristY = -185;
+constexpr double kElbowY = -kElbowDrop, kWristY = -185;
 constexpr double kBagTurn = 35;
 
 SceneNode eyes() {
@@ -59,7 +57,7 @@ SceneNode upperArm(const std::string& name, double side) {
 // Over the sleeve's top and under the forearm, so the arm comes out of the jacket at any turn
 // and a raised hand stays in front of it; the picture is drawn for the left side.
 SceneNode shoulder(const std::string& name, double side) {
-  return SceneNode::sprite(name, picture("shoulder")).position(0, 10).scale(side, 1).z(1);
+  return SceneNode::sprite(name, picture("shoulder")).position(0, -4).scale(side, 1).z(1);
 }
 
 SceneNode forearm(const std::string& name, double side) {
@@ -84,7 +82,8 @@ SceneNode bagArm() {
 
 SceneNode wavingArm() {
   SceneNode lower = SceneNode::node("foreArmLeftBone").position(0, kElbowY).z(2);
-  lower.add(forearm("foreArmLeft", -1));
+  // The cuff over the wrist, so the hand comes out of the sleeve.
+  lower.add(forearm("foreArmLeft", -1).z(1));
   lower.add(SceneNode::sprite("handLeft", picture("handOpen")).position(0, -228).rotation(180));
   SceneNode upper = SceneNode::node("armLeftBone").position(kShoulderX, kShoulderY).z(5);
   upper.add(upperArm("upperArmLeft", -1));
@@ -97,6 +96,8 @@ SceneNode wavingArm() {
 SceneNode rigTree() {
   SceneNode body = SceneNode::node("mainBodyBone").tag(16);
   body.add(SceneNode::sprite("trousers", picture("trousers")).position(0, -540));
+  // Under the head and the jacket, filling the gap between the chin and the collar.
+  body.add(SceneNode::sprite("neck", picture("neck")).position(0, kNeckY + 40));
   body.add(SceneNode::sprite("jacket", picture("jacket")).anchor(0.5, 0).position(0, -460).z(1));
   body.add(
       SceneNode::sprite("dirt3", picture("dirtJacket")).position(-130, -160).visible(false).z(2));
