@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -14,6 +15,38 @@ uint32_t Image::pixel(int x, int y) const {
 void Image::findTraits() {
   opaque = everyPixelOpaque();
   oneColour = everyPixelSame();
+  if (!opaque) colourClearEdges();
+}
+
+// Filtering mixes a visible texel at an edge with its clear neighbour, and with straight alpha
+// the clear one's colour (black, as drawing tools store it) darkens the edge into a dark line.
+// A clear pixel beside visible ones takes their colour, weighted by their alpha: still clear,
+// no longer dark. Only clear pixels change, and only visible ones are read, so it works in place.
+void Image::colourClearEdges() {
+  if (!holdsEveryPixel()) return;
+  const auto at = [this](int x, int y) {
+    return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
+                 4];
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* pixel = at(x, y);
+      if (pixel[3] != 0) continue;
+      uint32_t sum[3] = {0, 0, 0};
+      uint32_t weight = 0;
+      for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
+        for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
+          const uint8_t* near = at(nx, ny);
+          if (near[3] == 0) continue;
+          for (int channel = 0; channel < 3; ++channel) sum[channel] += near[channel] * near[3];
+          weight += near[3];
+        }
+      }
+      if (weight == 0) continue;
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<uint8_t>((sum[channel] + weight / 2) / weight);
+    }
+  }
 }
 
 bool Image::everyPixelOpaque() const {

@@ -20,11 +20,13 @@ struct Image {
 
   bool empty() const { return width <= 0 || height <= 0; }
   uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
-  // Sets opaque and oneColour from the pixels; decoders call it once they have them.
+  // Sets opaque and oneColour from the pixels, and gives the clear pixels beside visible ones
+  // the colour around them; decoders call it once they have the pixels.
   void findTraits();
 
  private:
   bool holdsEveryPixel() const;
+  void colourClearEdges();
   bool everyPixelOpaque() const;
   bool everyPixelSame() const;
 };

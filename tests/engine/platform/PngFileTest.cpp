@@ -29,7 +29,7 @@ TEST(PngFileTest, EveryLayoutDecodesToRgbaRows) {
        PNG_FORMAT_GA,
        {0x20, 0x80, 0xf0, 0x00},
        0x20202080,
-       0xf0f0f000,
+       0x20202000,  // clear beside a visible pixel: its colour, for filtering at the edge
        false,
        false},
       {"rgb", PNG_FORMAT_RGB, {1, 2, 3, 250, 251, 252}, 0x010203ff, 0xfafbfcff, true, false},

@@ -81,6 +81,21 @@ TEST_P(RenderPixelsTest, TheTopOfAnImageIsDrawnAtTheTopAndTheBackgroundIsCleared
   EXPECT_TRUE(colourNear(at(5, 5), 0x000000ffu));
 }
 
+// A decoded picture's edge against its clear pixels, stretched, fades into what lies under it
+// without a dark line between.
+TEST_P(RenderPixelsTest, AStretchedEdgeFadesWithoutADarkLine) {
+  sprite(kWhite, {640, 960}, {320, 480});
+  Image image = solidImage(2, 1, kWhite);
+  image.rgba[4] = image.rgba[5] = image.rgba[6] = image.rgba[7] = 0;  // clear and black
+  image.findTraits();
+  sprite(std::move(image), {320, 480}, nullptr)->setScale(200, 400);
+  draw();
+  for (float x = 130; x <= 510; x += 5) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(colourNear(at(x, 480), packed(kWhite)));
+  }
+}
+
 TEST_P(RenderPixelsTest, AParentsOpacityCascadesOntoItsChild) {
   Node* parent = Node::create();
   parent->setPosition(320, 840);
