@@ -15,7 +15,24 @@ uint32_t Image::pixel(int x, int y) const {
 void Image::findTraits() {
   opaque = everyPixelOpaque();
   oneColour = everyPixelSame();
-  if (!opaque) colourClearEdges();
+  if (opaque || !holdsEveryPixel()) return;
+  colourClearEdges();
+  visibleArea = boxOfVisiblePixels();
+}
+
+PixelBox Image::boxOfVisiblePixels() const {
+  PixelBox box{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = &rgba[static_cast<size_t>(y) * static_cast<size_t>(width) * 4];
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x + 1);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y + 1);
+    }
+  }
+  return box.empty() ? PixelBox{} : box;
 }
 
 // Filtering mixes a visible texel at an edge with its clear neighbour, and with straight alpha

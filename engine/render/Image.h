@@ -1,10 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// A box of pixels, from the top left; right and bottom lie just past it.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool empty() const { return right <= left || bottom <= top; }
+};
 
 // Decoded pixels: RGBA, 8 bits a channel, straight alpha, top row first.
 struct Image {
@@ -17,16 +27,20 @@ struct Image {
   // Every pixel is the same, as the decoder found: then the nearest texel is what filtering
   // between texels gives too, for a quarter of the reads.
   bool oneColour = false;
+  // The box round every pixel that is not wholly clear, as the decoder found; unknown (the
+  // whole picture) when not set.
+  std::optional<PixelBox> visibleArea;
 
   bool empty() const { return width <= 0 || height <= 0; }
   uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
-  // Sets opaque and oneColour from the pixels, and gives the clear pixels beside visible ones
-  // the colour around them; decoders call it once they have the pixels.
+  // Sets opaque, oneColour and visibleArea from the pixels, and gives the clear pixels beside
+  // visible ones the colour around them; decoders call it once they have the pixels.
   void findTraits();
 
  private:
   bool holdsEveryPixel() const;
   void colourClearEdges();
+  PixelBox boxOfVisiblePixels() const;
   bool everyPixelOpaque() const;
   bool everyPixelSame() const;
 };

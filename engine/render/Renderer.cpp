@@ -122,6 +122,69 @@ bool Renderer::coversTarget(const Command& command, RenderDevice& device) const 
   return blendToDraw(command) == BlendMode::Opaque;
 }
 
+// A clear border costs the rasteriser as much as the picture's middle. Bilinear filtering
+// reads the texels within one and a half of a sample, so beyond two texels past the visible
+// ones every sample is wholly clear and changes nothing: the quad is cut there. Only a quad of
+// one colour whose corners and texture coordinates form parallelograms with the picture's axes
+// along its sides is cut, since any part of it then draws the same pixels as the whole did.
+void Renderer::trimToVisible(const Command& command, const Texture& texture) {
+  static constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+  const std::optional<PixelBox> visible = texture.visibleArea();
+  if (!visible || visible->empty() || command.blend == BlendMode::Opaque ||
+      command.vertexCount != 4 || command.indexCount != 6 ||
+      !std::equal(kQuadIndices, kQuadIndices + 6, indices_.begin() + command.firstIndex))
+    return;
+  DeviceVertex* q = vertices_.data() + command.firstVertex;
+  const auto near = [](float a, float b) {
+    return std::fabs(a - b) <= 1e-4f * std::max({1.0f, std::fabs(a), std::fabs(b)});
+  };
+  if (!near(q[0].x + q[3].x, q[1].x + q[2].x) || !near(q[0].y + q[3].y, q[1].y + q[2].y) ||
+      !near(q[0].u + q[3].u, q[1].u + q[2].u) || !near(q[0].v + q[3].v, q[1].v + q[2].v))
+    return;
+  for (int n = 1; n < 4; ++n)
+    if (!(q[n].color == q[0].color)) return;
+  const float width = static_cast<float>(texture.width());
+  const float height = static_cast<float>(texture.height());
+  const float u0 = static_cast<float>(std::max(visible->left - 2, 0)) / width;
+  const float u1 = static_cast<float>(std::min(visible->right + 2, texture.width())) / width;
+  const float v0 = static_cast<float>(std::max(visible->top - 2, 0)) / height;
+  const float v1 = static_cast<float>(std::min(visible->bottom + 2, texture.height())) / height;
+  // The part of an edge from corner 0 that covers [low, high] of a coordinate that runs from
+  // `from` at its start by `change` along it.
+  const auto span = [](float from, float change, float low, float high) {
+    const float a = (low - from) / change, b = (high - from) / change;
+    return std::pair{std::clamp(std::min(a, b), 0.0f, 1.0f),
+                     std::clamp(std::max(a, b), 0.0f, 1.0f)};
+  };
+  std::pair<float, float> s, t;
+  const float uAlongS = q[1].u - q[0].u, vAlongS = q[1].v - q[0].v;
+  const float uAlongT = q[2].u - q[0].u, vAlongT = q[2].v - q[0].v;
+  if (uAlongT == 0 && vAlongS == 0 && uAlongS != 0 && vAlongT != 0) {
+    s = span(q[0].u, uAlongS, u0, u1);
+    t = span(q[0].v, vAlongT, v0, v1);
+  } else if (uAlongS == 0 && vAlongT == 0 && uAlongT != 0 && vAlongS != 0) {
+    // A frame stored turned in its sheet.
+    s = span(q[0].v, vAlongS, v0, v1);
+    t = span(q[0].u, uAlongT, u0, u1);
+  } else {
+    return;
+  }
+  if (s.first == 0 && s.second == 1 && t.first == 0 && t.second == 1) return;
+  const DeviceVertex origin = q[0], alongS = q[1], alongT = q[2];
+  const auto corner = [&](float a, float b) {
+    DeviceVertex vertex = origin;
+    vertex.x = origin.x + a * (alongS.x - origin.x) + b * (alongT.x - origin.x);
+    vertex.y = origin.y + a * (alongS.y - origin.y) + b * (alongT.y - origin.y);
+    vertex.u = origin.u + a * (alongS.u - origin.u) + b * (alongT.u - origin.u);
+    vertex.v = origin.v + a * (alongS.v - origin.v) + b * (alongT.v - origin.v);
+    return vertex;
+  };
+  q[0] = corner(s.first, t.first);
+  q[1] = corner(s.second, t.first);
+  q[2] = corner(s.first, t.second);
+  q[3] = corner(s.second, t.second);
+}
+
 size_t Renderer::firstShown(RenderDevice& device) const {
   for (size_t k = order_.size(); k-- > 0;)
     if (coversTarget(commands_[static_cast<size_t>(order_[k])], device)) return k;
@@ -197,6 +260,8 @@ void Renderer::flush(RenderDevice& device) {
       i = end;
       continue;
     }
+    if (texture)
+      for (size_t k = i; k < end; ++k) trimToVisible(command(k), *texture);
     const bool asColour = drawsAsColour(texture);
     if (asColour)
       for (size_t k = i; k < end; ++k) paintSoleColour(command(k), *texture->soleColour());

@@ -29,8 +29,8 @@ struct Vertex {
 // full alpha is drawn without blending, and a picture of black, white or another colour of
 // full or no channels as plain colour, which give the same pixels at less cost. Triangles that
 // would change no pixel (wholly transparent and blended, or wholly beyond one edge of the target)
-// are dropped as they come, and what an opaque rectangle over the whole target hides is never
-// drawn.
+// are dropped as they come, what an opaque rectangle over the whole target hides is never
+// drawn, and a picture's clear border is cut off its quad.
 class Renderer {
  public:
   struct Stats {
@@ -90,6 +90,8 @@ class Renderer {
   bool coversTarget(const Command& command, RenderDevice& device) const;
   // The first command in drawing order whose pixels can show.
   size_t firstShown(RenderDevice& device) const;
+  // Cuts a sprite's quad to its picture's visible pixels and the margin filtering reaches.
+  void trimToVisible(const Command& command, const Texture& texture);
 
   Size designSize_;
   Size pixelSize_;

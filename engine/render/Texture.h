@@ -41,6 +41,9 @@ class Texture : public Ref {
   // The colour of every pixel of a picture of one colour, its decoder found; known once
   // deviceTexture has given it.
   std::optional<Color4B> soleColour() const { return soleColour_; }
+  // The box round its pixels that are not wholly clear, as its decoder found (unknown: the
+  // whole picture); known once deviceTexture has given it.
+  std::optional<PixelBox> visibleArea() const { return visibleArea_; }
 
  private:
   Texture() = default;
@@ -61,6 +64,7 @@ class Texture : public Ref {
   RenderDevice::TextureId id_ = 0;
   bool opaque_ = false;
   std::optional<Color4B> soleColour_;
+  std::optional<PixelBox> visibleArea_;
 };
 
 }  // namespace engine

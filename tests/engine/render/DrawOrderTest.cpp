@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
@@ -220,6 +222,61 @@ TEST_F(DrawOrderTest, WhatAnOpaqueRectangleOverTheWholeScreenHidesIsNotDrawn) {
     ids.clear();
     remember({under, cover, above});
     EXPECT_EQ(drawnNames(), c.drawn);
+  }
+}
+
+// A picture's clear border is cut off its quad, two texels past what shows, where filtering
+// still reaches; a quad whose cut would not draw the same pixels keeps its border.
+TEST_F(DrawOrderTest, APicturesClearBorderIsCutOffItsQuad) {
+  struct Case {
+    const char* name;
+    float rotation;
+    Vec3 rotation3D;
+    bool trimmed;
+  };
+  const Case cases[] = {
+      {"upright", 0, {}, true},
+      {"turned a quarter", 90, {}, true},
+      {"turned about the vertical axis, in perspective", 0, {0, 40, 0}, false},
+  };
+  Scene* scene = runScene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    // 20 x 20 texels, visible only in the 4 x 4 at (8, 8).
+    Image image;
+    image.width = 20;
+    image.height = 20;
+    image.rgba.assign(20 * 20 * 4, 0);
+    for (int y = 8; y < 12; ++y)
+      for (int x = 8; x < 12; ++x) image.rgba[static_cast<size_t>(y * 20 + x) * 4 + 3] = 255;
+    image.findTraits();
+    Sprite* s = Sprite::createWithTexture(
+        TextureCache::instance().addImage(image, std::string("bordered ") + c.name));
+    s->setPosition(320, 480);
+    s->setRotation(c.rotation);
+    s->setRotation3D(c.rotation3D);
+    scene->addChild(s);
+    view->device.draws.clear();
+    stepFrames(1);
+    ASSERT_EQ(view->device.draws.size(), 1u);
+    float minX = 1e9f, maxX = -1e9f, minU = 1e9f, maxU = -1e9f;
+    for (const DeviceVertex& v : view->device.draws[0].vertices) {
+      minX = std::min(minX, v.x);
+      maxX = std::max(maxX, v.x);
+      minU = std::min(minU, v.u);
+      maxU = std::max(maxU, v.u);
+    }
+    if (c.trimmed) {
+      // Texels 6 to 14 of 20, at half a pixel a point round the centre at pixel 160.
+      EXPECT_NEAR(minX, 158, 1e-3f);
+      EXPECT_NEAR(maxX, 162, 1e-3f);
+      EXPECT_NEAR(minU, 0.3f, 1e-5f);
+      EXPECT_NEAR(maxU, 0.7f, 1e-5f);
+    } else {
+      EXPECT_NEAR(minU, 0, 1e-5f);
+      EXPECT_NEAR(maxU, 1, 1e-5f);
+    }
   }
 }
 
