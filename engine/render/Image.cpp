@@ -5,10 +5,13 @@
 
 namespace engine {
 
+size_t Image::offsetOf(int x, int y) const {
+  return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+}
+
 uint32_t Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-  const uint8_t* p =
-      &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+  const uint8_t* p = &rgba[offsetOf(x, y)];
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
@@ -16,44 +19,29 @@ void Image::findTraits() {
   opaque = everyPixelOpaque();
   oneColour = everyPixelSame();
   if (opaque || !holdsEveryPixel()) return;
-  colourClearEdges();
-  visibleArea = boxOfVisiblePixels();
-}
-
-PixelBox Image::boxOfVisiblePixels() const {
-  PixelBox box{width, height, 0, 0};
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = &rgba[static_cast<size_t>(y) * static_cast<size_t>(width) * 4];
-    for (int x = 0; x < width; ++x) {
-      if (row[x * 4 + 3] == 0) continue;
-      box.left = std::min(box.left, x);
-      box.right = std::max(box.right, x + 1);
-      box.top = std::min(box.top, y);
-      box.bottom = std::max(box.bottom, y + 1);
-    }
-  }
-  return box.empty() ? PixelBox{} : box;
+  visibleArea = colourClearEdges();
 }
 
 // Filtering mixes a visible texel at an edge with its clear neighbour, and with straight alpha
 // the clear one's colour (black, as drawing tools store it) darkens the edge into a dark line.
 // A clear pixel beside visible ones takes their colour, weighted by their alpha: still clear,
 // no longer dark. Only clear pixels change, and only visible ones are read, so it works in place.
-void Image::colourClearEdges() {
-  if (!holdsEveryPixel()) return;
-  const auto at = [this](int x, int y) {
-    return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
-                 4];
-  };
+// The same pass finds the box round the visible pixels.
+PixelBox Image::colourClearEdges() {
+  PixelBox box{width, height, 0, 0};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      uint8_t* pixel = at(x, y);
-      if (pixel[3] != 0) continue;
+      uint8_t* pixel = &rgba[offsetOf(x, y)];
+      if (pixel[3] != 0) {
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+        continue;
+      }
       uint32_t sum[3] = {0, 0, 0};
       uint32_t weight = 0;
       for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
         for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
-          const uint8_t* near = at(nx, ny);
+          const uint8_t* near = &rgba[offsetOf(nx, ny)];
           if (near[3] == 0) continue;
           for (int channel = 0; channel < 3; ++channel) sum[channel] += near[channel] * near[3];
           weight += near[3];
@@ -64,6 +52,7 @@ void Image::colourClearEdges() {
         pixel[channel] = static_cast<uint8_t>((sum[channel] + weight / 2) / weight);
     }
   }
+  return box.empty() ? PixelBox{} : box;
 }
 
 bool Image::everyPixelOpaque() const {

@@ -38,9 +38,10 @@ struct Image {
   void findTraits();
 
  private:
+  size_t offsetOf(int x, int y) const;
   bool holdsEveryPixel() const;
-  void colourClearEdges();
-  PixelBox boxOfVisiblePixels() const;
+  // Gives clear pixels beside visible ones their colour; the box round the visible ones.
+  PixelBox colourClearEdges();
   bool everyPixelOpaque() const;
   bool everyPixelSame() const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include "engine/render/Texture.h"
 #include "engine/render/TriangleCoverage.h"
@@ -24,16 +25,29 @@ Vec2 Renderer::pixelsPerPoint() const {
           designSize_.height > 0 ? pixelSize_.height / designSize_.height : 1};
 }
 
+namespace {
+
+// The device-pixel box round some vertices, which must not be none.
+struct PixelBounds {
+  float minX, maxX, minY, maxY;
+};
+PixelBounds boundsOf(std::span<const DeviceVertex> vertices) {
+  PixelBounds box{vertices[0].x, vertices[0].x, vertices[0].y, vertices[0].y};
+  for (const DeviceVertex& vertex : vertices) {
+    box.minX = std::min(box.minX, vertex.x);
+    box.maxX = std::max(box.maxX, vertex.x);
+    box.minY = std::min(box.minY, vertex.y);
+    box.maxY = std::max(box.maxY, vertex.y);
+  }
+  return box;
+}
+
+}  // namespace
+
 Rect Renderer::collectedArea() const {
   if (vertices_.empty()) return {};
   // Asked once a frame by a grid, so worked out here rather than kept on every vertex added.
-  float minX = vertices_[0].x, maxX = minX, minY = vertices_[0].y, maxY = minY;
-  for (const DeviceVertex& vertex : vertices_) {
-    minX = std::min(minX, vertex.x);
-    maxX = std::max(maxX, vertex.x);
-    minY = std::min(minY, vertex.y);
-    maxY = std::max(maxY, vertex.y);
-  }
+  const auto [minX, maxX, minY, maxY] = boundsOf(vertices_);
   const auto [scaleX, scaleY] = pixelsPerPoint();
   // Device rows grow downwards; design y grows upwards.
   return {minX / scaleX, designSize_.height - maxY / scaleY, (maxX - minX) / scaleX,
@@ -89,13 +103,7 @@ bool Renderer::liesOutside(size_t firstVertex) const {
 bool Renderer::coversTarget(const Command& command, RenderDevice& device) const {
   if (command.vertexCount != 4 || command.indexCount != 6) return false;
   const DeviceVertex* corners = vertices_.data() + command.firstVertex;
-  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-  for (int n = 1; n < 4; ++n) {
-    minX = std::min(minX, corners[n].x);
-    maxX = std::max(maxX, corners[n].x);
-    minY = std::min(minY, corners[n].y);
-    maxY = std::max(maxY, corners[n].y);
-  }
+  const auto [minX, maxX, minY, maxY] = boundsOf({corners, 4});
   if (minX > 0 || minY > 0 || maxX < pixelSize_.width || maxY < pixelSize_.height) return false;
   // Four corners of an upright rectangle, each once.
   int cornersSeen = 0;
