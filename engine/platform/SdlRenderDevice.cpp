@@ -22,6 +22,10 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
       return SDL_BLENDMODE_ADD;
     case BlendMode::Opaque:
       return SDL_BLENDMODE_NONE;
+    case BlendMode::Premultiplied:
+      return SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case BlendMode::Alpha:
       break;
   }

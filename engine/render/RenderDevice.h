@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class BlendMode { Alpha, Additive, Opaque };
+// Premultiplied is for a source whose colour is times its alpha already, as a target holds what
+// was blended into it from clear: blended by Alpha again its soft parts would darken.
+enum class BlendMode { Alpha, Additive, Opaque, Premultiplied };
 
 // A vertex in device pixels (origin top left), ready to draw.
 struct DeviceVertex {
@@ -18,6 +20,7 @@ struct DeviceVertex {
   Color4B color;
   float u;
   float v;
+  bool operator==(const DeviceVertex&) const = default;
 };
 
 // What the renderer needs of a GPU: textures, targets and textured triangles. The SDL

@@ -54,6 +54,20 @@ Rect Renderer::collectedArea() const {
           (maxY - minY) / scaleY};
 }
 
+void Renderer::keepCollected() {
+  keptCommands_ = commands_;
+  keptVertices_ = vertices_;
+  keptIndices_ = indices_;
+}
+
+bool Renderer::collectedAsKept() const {
+  const auto drawsIntoIt = [](const Command& command) {
+    return command.texture && command.texture->isTarget();
+  };
+  return commands_ == keptCommands_ && vertices_ == keptVertices_ && indices_ == keptIndices_ &&
+         std::none_of(commands_.begin(), commands_.end(), drawsIntoIt);
+}
+
 void Renderer::countOffscreen(const Stats& offscreen) {
   stats_.drawCalls += offscreen.drawCalls;
   stats_.triangles += offscreen.triangles;
@@ -63,14 +77,18 @@ void Renderer::countOffscreen(const Stats& offscreen) {
 bool Renderer::showsNothing(BlendMode blend, std::span<const Vertex> vertices) {
   // Without blending even a transparent colour replaces what is there.
   if (blend == BlendMode::Opaque) return false;
-  return std::all_of(vertices.begin(), vertices.end(),
-                     [](const Vertex& vertex) { return vertex.color.a == 0; });
+  // A source times its alpha already adds its colour whatever the alpha.
+  const Color4B clear{0, 0, 0, 0};
+  return std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& vertex) {
+    return blend == BlendMode::Premultiplied ? vertex.color == clear : vertex.color.a == 0;
+  });
 }
 
 BlendMode Renderer::blendToDraw(const Command& command) {
   // Blending a source of alpha 1 over anything gives the source, colour and alpha alike.
   const bool opaqueSource = command.fullAlpha && (!command.texture || command.texture->isOpaque());
-  return command.blend == BlendMode::Alpha && opaqueSource ? BlendMode::Opaque : command.blend;
+  const bool overs = command.blend == BlendMode::Alpha || command.blend == BlendMode::Premultiplied;
+  return overs && opaqueSource ? BlendMode::Opaque : command.blend;
 }
 
 bool Renderer::drawsAsColour(const Texture* texture) {

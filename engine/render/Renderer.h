@@ -59,6 +59,13 @@ class Renderer {
   Rect collectedArea() const;
   // Distance of the eye from the design plane, as a 60 degree field of view gives.
   float eyeDistance() const { return eyeDistance_; }
+  // Keeps a copy of what was collected since begin, to tell in a later frame whether a target
+  // it was drawn into still shows what is collected then.
+  void keepCollected();
+  // Whether what was collected since begin draws what was kept: the same pictures, blends,
+  // vertices and indices in the same order, none of the pictures a target (whose pixels may
+  // have changed since).
+  bool collectedAsKept() const;
 
  private:
   struct Command {
@@ -71,6 +78,7 @@ class Renderer {
     int vertexCount;
     int firstIndex;
     int indexCount;
+    bool operator==(const Command&) const = default;
   };
 
   // Device pixels per design point on each axis.
@@ -99,6 +107,9 @@ class Renderer {
   std::vector<Command> commands_;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Command> keptCommands_;
+  std::vector<DeviceVertex> keptVertices_;
+  std::vector<int> keptIndices_;
   std::vector<int> order_;
   std::vector<DeviceVertex> batchVertices_;
   std::vector<int> batchIndices_;

@@ -50,6 +50,7 @@ Texture* Texture::createTarget(RenderDevice& device, int width, int height) {
   auto* texture = new Texture();
   texture->width_ = width;
   texture->height_ = height;
+  texture->target_ = true;
   texture->device_ = device.lifetime();
   texture->id_ = device.createTargetTexture(width, height);
   texture->autorelease();

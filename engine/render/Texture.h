@@ -28,6 +28,8 @@ class Texture : public Ref {
                                  std::shared_ptr<PendingImage> pixels);
   // A texture that the device draws into (render-to-texture).
   static Texture* createTarget(RenderDevice& device, int width, int height);
+  // Made by createTarget: its pixels change whenever it is drawn into.
+  bool isTarget() const { return target_; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -62,6 +64,7 @@ class Texture : public Ref {
 
   std::weak_ptr<RenderDevice*> device_;
   RenderDevice::TextureId id_ = 0;
+  bool target_ = false;
   bool opaque_ = false;
   std::optional<Color4B> soleColour_;
   std::optional<PixelBox> visibleArea_;

@@ -51,6 +51,7 @@ void GridNode::removeGrid() {
   coveredCells_ = {-1, -1, -1, -1};
   mappedWindow_ = {};
   target_.reset();
+  held_.reset();
 }
 
 bool GridNode::contains(int column, int row) const {
@@ -102,18 +103,38 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pa
   if (offscreen_.isEmpty()) return;
   const std::vector<int>& cells = cellsOver(offscreen_.collectedArea());
   const Rect window = coveredWindow(pixels);
-  Texture* target = targetFor(*device, window.size);
-  if (!target) return;
+  const bool unchanged = held_ && held_->deviceTexture(*device) != 0 && window == heldWindow_ &&
+                         offscreen_.collectedAsKept();
+  if (!unchanged) {
+    Texture* target = targetFor(*device, window.size);
+    if (!target) return;
+    offscreen_.keepCollected();
+    held_ = target;
+    heldWindow_ = window;
+    // The main renderer only collects until its flush, so the texture is ready before it is
+    // drawn from.
+    device->setTarget(target->deviceTexture(*device));
+    device->clear({0, 0, 0, 0});
+    offscreen_.flush(*device, window);
+    renderer.countOffscreen(offscreen_.stats());
+    device->setTarget(0);
+  } else if (held_->isTarget()) {
+    holdStill(*device);
+  }
   if (window != mappedWindow_) mapTextureOnto(window, pixels);
-  // The main renderer only collects until its flush, so the texture is ready before it is
-  // drawn from.
-  device->setTarget(target->deviceTexture(*device));
-  device->clear({0, 0, 0, 0});
-  offscreen_.flush(*device, window);
-  renderer.countOffscreen(offscreen_.stats());
-  device->setTarget(0);
-  renderer.addTriangles(globalZOrder(), target, BlendMode::Alpha, Mat4::identity(), vertices_,
-                        cells);
+  renderer.addTriangles(globalZOrder(), held_.get(), BlendMode::Premultiplied, Mat4::identity(),
+                        vertices_, cells);
+}
+
+void GridNode::holdStill(RenderDevice& device) {
+  Image pixels;
+  device.setTarget(held_->deviceTexture(device));
+  const bool read = device.readPixels(pixels);
+  device.setTarget(0);
+  if (!read) return;
+  held_ = Texture::createWithImage(std::move(pixels));
+  // Made again should the children change.
+  target_.reset();
 }
 
 Rect GridNode::coveredWindow(Size pixels) const {

@@ -21,7 +21,8 @@ struct GridSize {
 // cells over the design space whose vertices an effect moves (in z too, seen in perspective).
 // The texture holds only the cells over what the children drew, and only those cells are
 // drawn: the rest would be clear, and filling and clearing pixels and drawing small triangles
-// is what a software rasteriser is slowest at. Without a grid it
+// is what a software rasteriser is slowest at. Children that draw the same again are not drawn
+// again, and are shown from a copy of the target. Without a grid it
 // draws its children as any node does; without a render device it keeps the vertices up to date and
 // draws nothing.
 class GridNode : public Node {
@@ -51,6 +52,9 @@ class GridNode : public Node {
   bool contains(int column, int row) const;
   size_t indexOf(int column, int row) const;
   Texture* targetFor(RenderDevice& device, Size pixels);
+  // Reads the target back into a picture of its own to draw from while the children draw the
+  // same again; none is made if it cannot be read.
+  void holdStill(RenderDevice& device);
   // The triangles of the cells whose part of the target the children drew on.
   const std::vector<int>& cellsOver(const Rect& area);
   // The device pixels under the covered cells, and the texture coordinates that put them
@@ -68,6 +72,11 @@ class GridNode : public Node {
   // The window the texture coordinates were last worked out for.
   Rect mappedWindow_;
   RefPtr<Texture> target_;
+  // What shows the children's drawing that offscreen_ kept, in heldWindow_: the target it was
+  // drawn into, or once they drew it again, a copy of it. A software rasteriser finishes all
+  // that was drawn before it reads a target, every frame; a copy is a plain picture.
+  RefPtr<Texture> held_;
+  Rect heldWindow_;
   // Collects the children's drawing for the offscreen texture; kept to reuse its buffers.
   Renderer offscreen_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -28,7 +29,8 @@ class RecordingRenderDevice : public RenderDevice {
   }
   TextureId createTargetTexture(int width, int height) override {
     targetSizes.push_back({static_cast<float>(width), static_cast<float>(height)});
-    return ++lastId_;
+    targetIds.push_back(++lastId_);
+    return lastId_;
   }
   void destroyTexture(TextureId texture) override { destroyed.push_back(texture); }
   void setTarget(TextureId texture) override { target_ = texture; }
@@ -43,7 +45,16 @@ class RecordingRenderDevice : public RenderDevice {
   void finish() override {
     if (whileFinishing) whileFinishing();
   }
-  bool readPixels(Image&) override { return false; }
+  // Reads the current target as clear pixels of its size, when targets are readable.
+  bool readPixels(Image& out) override {
+    const auto made = std::find(targetIds.begin(), targetIds.end(), target_);
+    if (!targetsReadable || made == targetIds.end()) return false;
+    const Size size = targetSizes[static_cast<size_t>(made - targetIds.begin())];
+    out = Image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
+    out.rgba.assign(static_cast<size_t>(size.width * size.height) * 4, 0);
+    ++targetsRead;
+    return true;
+  }
   Size outputSize() const override { return output_; }
 
   std::vector<Draw> draws;
@@ -53,6 +64,9 @@ class RecordingRenderDevice : public RenderDevice {
   int largestSide = 0;
   std::vector<Image> uploaded;
   std::vector<Size> targetSizes;
+  std::vector<TextureId> targetIds;
+  bool targetsReadable = false;
+  int targetsRead = 0;
   std::vector<TextureId> destroyed;
   int clears = 0;
   int presents = 0;

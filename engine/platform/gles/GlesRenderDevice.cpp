@@ -204,6 +204,10 @@ void GlesRenderDevice::applyBlend(BlendMode blend) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
       break;
+    case BlendMode::Premultiplied:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
     case BlendMode::Opaque:
       glDisable(GL_BLEND);
       break;

@@ -53,6 +53,8 @@ TEST_P(RenderDeviceContractTest, VertexColoursModulateAndBlendModesMixWithWhatIs
       {BlendMode::Additive, {0, 255, 0, 255}, {255, 0, 0, 255}, 0xffff00ffu},
       {BlendMode::Additive, {0, 200, 0, 255}, {0, 200, 0, 128}, 0x00ff00ffu},
       {BlendMode::Opaque, {0, 0, 255, 255}, {255, 0, 0, 0}, 0xff000000u},
+      {BlendMode::Premultiplied, {0, 0, 255, 255}, {128, 0, 0, 128}, 0x80007fffu},
+      {BlendMode::Premultiplied, {0, 0, 0, 0}, {128, 128, 128, 128}, 0x80808080u},
   };
   const RenderDevice::TextureId white = device.createTexture(solidImage(4, 4, {}));
   for (const Case& c : cases) {

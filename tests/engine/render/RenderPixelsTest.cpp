@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/OffscreenViewFixture.h"
+#include "engine/scene/GridNode.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -155,6 +156,30 @@ TEST_P(RenderPixelsTest, ATurnAboutTheVerticalAxisNarrowsTheSpriteInPerspective)
   EXPECT_TRUE(colourNear(at(250, 240), 0x000000ffu));
   EXPECT_TRUE(colourNear(at(390, 240), 0x000000ffu));
   EXPECT_TRUE(colourNear(at(320, 300), 0x000000ffu));
+}
+
+// A grid whose child holds still is shown from a copy of its target, read back from the
+// device: the screen is the same as when it was drawn from the target, the right way up, and
+// its half-clear part is as light as it would be drawn directly.
+TEST_P(RenderPixelsTest, AGridShowsTheSameFromACopyOfItsTarget) {
+  GridNode* grid = GridNode::create();
+  SceneManager::instance().runningScene()->addChild(grid);
+  Image image = solidImage(100, 100, kBlue);
+  const Image top = solidImage(100, 30, Color4B{255, 0, 0, 128});
+  std::copy(top.rgba.begin(), top.rgba.end(), image.rgba.begin());
+  sprite(std::move(image), {300, 500}, grid);
+  grid->setGridSize({20, 20});
+  for (int column = 0; column <= 20; ++column)
+    for (int row = 0; row <= 20; ++row)
+      grid->setVertex(column, row,
+                      grid->originalVertex(column, row) + Vec3{column % 2 * 6.0f, 0, 0});
+  draw();
+  const Image fromTarget = frame_;
+  stepFrames(1);
+  draw();
+  EXPECT_EQ(frame_.rgba, fromTarget.rgba);
+  EXPECT_TRUE(colourNear(at(300, 540), 0x7f0000ffu, 4));
+  EXPECT_TRUE(colourNear(at(300, 470), packed(kBlue)));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, RenderPixelsTest,
