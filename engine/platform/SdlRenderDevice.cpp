@@ -32,6 +32,10 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
+SDL_ScaleMode scaleMode(Sampling sampling) {
+  return sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::create(SDL_Window* window) {
@@ -60,10 +64,20 @@ const char* SdlRenderDevice::driverName() const {
   return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
 }
 
-RenderDevice::TextureId SdlRenderDevice::add(SDL_Texture* texture) {
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_[++lastId_] = {texture, -1};
+RenderDevice::TextureId SdlRenderDevice::add(SDL_Texture* texture, Sampling sampling) {
+  SDL_SetTextureScaleMode(texture, scaleMode(sampling));
+  textures_[++lastId_] = {texture, -1, sampling};
   return lastId_;
+}
+
+void SdlRenderDevice::use(Entry& entry, Sampling sampling) {
+  if (entry.sampling == sampling) return;
+  entry.sampling = sampling;
+  // SDL's GL renderers set the filter at once rather than in turn with the draws queued, so
+  // the queue is drawn first. (They bind the texture behind their record of what is bound;
+  // the draw of this texture that follows binds it again by the record.)
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(entry.texture, scaleMode(sampling));
 }
 
 RenderDevice::TextureId SdlRenderDevice::createTexture(const Image& image) {
@@ -80,10 +94,8 @@ RenderDevice::TextureId SdlRenderDevice::createTexture(const Image& image) {
     if (texture) SDL_DestroyTexture(texture);
     return 0;
   }
-  const TextureId id = add(texture);
-  // Every texel alike: the nearest is what filtering gives, for a quarter of the reads.
-  if (image.oneColour) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  return id;
+  // Every texel alike: the nearest is what filtering gives, and what the renderer asks for.
+  return add(texture, image.oneColour ? Sampling::Nearest : Sampling::Filtered);
 }
 
 RenderDevice::TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
@@ -94,7 +106,7 @@ RenderDevice::TextureId SdlRenderDevice::createTargetTexture(int width, int heig
                SDL_GetError());
     return 0;
   }
-  return add(texture);
+  return add(texture, Sampling::Filtered);
 }
 
 void SdlRenderDevice::destroyTexture(TextureId texture) {
@@ -129,7 +141,7 @@ void SdlRenderDevice::clear(Color4B color) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend,
+void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, Sampling sampling,
                                     const DeviceVertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
   if (!vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
@@ -142,6 +154,7 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend,
       return;
     }
     sdlTexture = it->second.texture;
+    use(it->second, sampling);
     if (it->second.blend != mode) {
       SDL_SetTextureBlendMode(sdlTexture, mode);
       it->second.blend = mode;

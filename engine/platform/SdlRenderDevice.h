@@ -24,8 +24,9 @@ class SdlRenderDevice : public RenderDevice {
   void destroyTexture(TextureId texture) override;
   void setTarget(TextureId texture) override;
   void clear(Color4B color) override;
-  void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
-                     int vertexCount, const int* indices, int indexCount) override;
+  void drawTriangles(TextureId texture, BlendMode blend, Sampling sampling,
+                     const DeviceVertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
   void present() override;
   void finish() override;
   bool readPixels(Image& out) override;
@@ -41,10 +42,12 @@ class SdlRenderDevice : public RenderDevice {
   struct Entry {
     SDL_Texture* texture;
     int blend;  // SDL_BlendMode last set, -1 before the first draw
+    Sampling sampling;
   };
 
   explicit SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
-  TextureId add(SDL_Texture* texture);
+  TextureId add(SDL_Texture* texture, Sampling sampling);
+  void use(Entry& entry, Sampling sampling);
   void reportOnce(const char* what);
 
   SDL_Renderer* renderer_;

@@ -13,6 +13,10 @@ namespace engine {
 // was blended into it from clear: blended by Alpha again its soft parts would darken.
 enum class BlendMode { Alpha, Additive, Opaque, Premultiplied };
 
+// How a texture is read between its texels. Nearest gives what filtering gives wherever every
+// pixel's centre falls on a texel's centre, and a software rasteriser reads a quarter as much.
+enum class Sampling { Filtered, Nearest };
+
 // A vertex in device pixels (origin top left), ready to draw.
 struct DeviceVertex {
   float x;
@@ -41,8 +45,9 @@ class RenderDevice {
   // 0 draws to the screen.
   virtual void setTarget(TextureId texture) = 0;
   virtual void clear(Color4B color) = 0;
-  virtual void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
-                             int vertexCount, const int* indices, int indexCount) = 0;
+  virtual void drawTriangles(TextureId texture, BlendMode blend, Sampling sampling,
+                             const DeviceVertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) = 0;
   virtual void present() = 0;
   // Waits until everything sent so far has been drawn: a present may return long before.
   virtual void finish() {}

@@ -153,20 +153,80 @@ bool Renderer::coversTarget(const Command& command, RenderDevice& device) const 
 // ones every sample is wholly clear and changes nothing: the quad is cut there. Only a quad of
 // one colour whose corners and texture coordinates form parallelograms with the picture's axes
 // along its sides is cut, since any part of it then draws the same pixels as the whole did.
-void Renderer::trimToVisible(const Command& command, const Texture& texture) {
+DeviceVertex* Renderer::flatQuad(const Command& command) {
   static constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
-  const std::optional<PixelBox> visible = texture.visibleArea();
-  if (!visible || visible->empty() || command.blend == BlendMode::Opaque ||
-      command.vertexCount != 4 || command.indexCount != 6 ||
+  if (command.vertexCount != 4 || command.indexCount != 6 ||
       !std::equal(kQuadIndices, kQuadIndices + 6, indices_.begin() + command.firstIndex))
-    return;
+    return nullptr;
   DeviceVertex* q = vertices_.data() + command.firstVertex;
   const auto near = [](float a, float b) {
     return std::fabs(a - b) <= 1e-4f * std::max({1.0f, std::fabs(a), std::fabs(b)});
   };
   if (!near(q[0].x + q[3].x, q[1].x + q[2].x) || !near(q[0].y + q[3].y, q[1].y + q[2].y) ||
       !near(q[0].u + q[3].u, q[1].u + q[2].u) || !near(q[0].v + q[3].v, q[1].v + q[2].v))
-    return;
+    return nullptr;
+  return q;
+}
+
+namespace {
+
+// A sample this far off a texel's centre still takes that texel whole under filtering, whose
+// weights have eight bits.
+constexpr float kTexelSlack = 1.0f / 512;
+
+// A side of a quad that runs along one pixel axis and, as far, along one texel axis.
+struct UnitSide {
+  int pixelAxis;
+  int texelAxis;
+  float sign;  // 1 where texels grow with pixels
+};
+
+std::optional<UnitSide> unitSide(const DeviceVertex& from, const DeviceVertex& to, float width,
+                                 float height) {
+  const float pixels[2] = {to.x - from.x, to.y - from.y};
+  const float texels[2] = {(to.u - from.u) * width, (to.v - from.v) * height};
+  const auto none = [](float moved) { return std::fabs(moved) <= kTexelSlack; };
+  for (int p = 0; p < 2; ++p)
+    for (int t = 0; t < 2; ++t)
+      if (!none(pixels[p]) && none(pixels[1 - p]) && none(texels[1 - t]) &&
+          none(std::fabs(texels[t]) - std::fabs(pixels[p])))
+        return UnitSide{p, t, (texels[t] > 0) == (pixels[p] > 0) ? 1.0f : -1.0f};
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Renderer::hitsTexelCentres(const DeviceVertex* q, const Texture& texture) {
+  const float width = static_cast<float>(texture.width());
+  const float height = static_cast<float>(texture.height());
+  const std::optional<UnitSide> first = unitSide(q[0], q[1], width, height);
+  const std::optional<UnitSide> second = unitSide(q[0], q[2], width, height);
+  if (!first || !second || first->pixelAxis == second->pixelAxis ||
+      first->texelAxis == second->texelAxis)
+    return false;
+  // Texel corners on pixel corners: a texel coordinate less its pixel coordinate is whole.
+  const float corner[2] = {q[0].x, q[0].y};
+  const float texel[2] = {q[0].u * width, q[0].v * height};
+  for (const UnitSide& side : {*first, *second}) {
+    const float offset = texel[side.texelAxis] - side.sign * corner[side.pixelAxis];
+    if (std::fabs(offset - std::round(offset)) > kTexelSlack) return false;
+  }
+  return true;
+}
+
+Sampling Renderer::samplingFor(const Command& command) {
+  const Texture* texture = command.texture.get();
+  if (!texture) return Sampling::Filtered;
+  if (texture->soleColour()) return Sampling::Nearest;
+  const DeviceVertex* q = flatQuad(command);
+  return q && hitsTexelCentres(q, *texture) ? Sampling::Nearest : Sampling::Filtered;
+}
+
+void Renderer::trimToVisible(const Command& command, const Texture& texture) {
+  const std::optional<PixelBox> visible = texture.visibleArea();
+  if (!visible || visible->empty() || command.blend == BlendMode::Opaque) return;
+  DeviceVertex* q = flatQuad(command);
+  if (!q) return;
   for (int n = 1; n < 4; ++n)
     if (!(q[n].color == q[0].color)) return;
   const float width = static_cast<float>(texture.width());
@@ -277,9 +337,10 @@ void Renderer::flush(RenderDevice& device) {
     Texture* texture = head.texture.get();
     const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
     const BlendMode blend = blendToDraw(head);
+    const Sampling sampling = samplingFor(head);
     size_t end = i + 1;
     while (end < order_.size() && command(end).texture.get() == texture &&
-           blendToDraw(command(end)) == blend)
+           blendToDraw(command(end)) == blend && samplingFor(command(end)) == sampling)
       ++end;
     // A texture that failed to load draws nothing rather than a white block.
     if (texture && id == 0) {
@@ -311,7 +372,8 @@ void Renderer::flush(RenderDevice& device) {
       vertexCount = static_cast<int>(batchVertices_.size());
       indexCount = static_cast<int>(batchIndices_.size());
     }
-    device.drawTriangles(asColour ? 0 : id, blend, vertices, vertexCount, indices, indexCount);
+    device.drawTriangles(asColour ? 0 : id, blend, sampling, vertices, vertexCount, indices,
+                         indexCount);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
     for (int n = 0; n + 2 < indexCount; n += 3)

@@ -27,7 +27,8 @@ struct Vertex {
 // pixels through the exact-fit viewport and submits them, merging neighbours that share a
 // texture and blend mode into one call. An opaque texture (or none) under vertex colours of
 // full alpha is drawn without blending, and a picture of black, white or another colour of
-// full or no channels as plain colour, which give the same pixels at less cost. Triangles that
+// full or no channels as plain colour, and a quad whose pixels' centres fall on texels' centres
+// reads the nearest texel, which give the same pixels at less cost. Triangles that
 // would change no pixel (wholly transparent and blended, or wholly beyond one edge of the target)
 // are dropped as they come, what an opaque rectangle over the whole target hides is never
 // drawn, and a picture's clear border is cut off its quad.
@@ -98,6 +99,16 @@ class Renderer {
   bool coversTarget(const Command& command, RenderDevice& device) const;
   // The first command in drawing order whose pixels can show.
   size_t firstShown(RenderDevice& device) const;
+  // The corners of a command that is one quad, drawn as triangles 0 1 2 and 2 1 3, whose
+  // corners and texture coordinates form parallelograms (any part of it maps pixels to texels
+  // as the whole does); null for any other.
+  DeviceVertex* flatQuad(const Command& command);
+  // Whether every pixel's centre in the quad falls on a texel's centre: its sides along the
+  // pixel axes, a texel a pixel along each, and the texels' corners on pixel corners.
+  static bool hitsTexelCentres(const DeviceVertex* quad, const Texture& texture);
+  // The nearest texel wherever it is what filtering gives (a picture of one colour, or a quad
+  // that hits texel centres), for a quarter of the reads.
+  Sampling samplingFor(const Command& command);
   // Cuts a sprite's quad to its picture's visible pixels and the margin filtering reaches.
   void trimToVisible(const Command& command, const Texture& texture);
 

@@ -15,6 +15,7 @@ class RecordingRenderDevice : public RenderDevice {
     TextureId texture;
     TextureId target;
     BlendMode blend;
+    Sampling sampling;
     std::vector<DeviceVertex> vertices;
     std::vector<int> indices;
   };
@@ -35,9 +36,10 @@ class RecordingRenderDevice : public RenderDevice {
   void destroyTexture(TextureId texture) override { destroyed.push_back(texture); }
   void setTarget(TextureId texture) override { target_ = texture; }
   void clear(Color4B) override { ++clears; }
-  void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
-                     int vertexCount, const int* indices, int indexCount) override {
-    draws.push_back({texture, target_, blend,
+  void drawTriangles(TextureId texture, BlendMode blend, Sampling sampling,
+                     const DeviceVertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override {
+    draws.push_back({texture, target_, blend, sampling,
                      std::vector<DeviceVertex>(vertices, vertices + vertexCount),
                      std::vector<int>(indices, indices + indexCount)});
   }

@@ -28,7 +28,7 @@ GlesRenderDevice::GlesRenderDevice(Size outputSize) : outputSize_(outputSize) {
   if (!isReady()) return;
   bindVertexLayout();
   static const uint8_t kWhite[4] = {255, 255, 255, 255};
-  white_ = newTexture(1, 1, kWhite);
+  white_ = newTexture(1, 1, kWhite, Sampling::Nearest);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -79,7 +79,7 @@ void GlesRenderDevice::setOutputSize(Size pixels) {
   if (target_ == 0) bindTarget();
 }
 
-unsigned GlesRenderDevice::newTexture(int width, int height, const void* rgba, bool nearest) {
+unsigned GlesRenderDevice::newTexture(int width, int height, const void* rgba, Sampling sampling) {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   if (width > maxSize || height > maxSize) {
@@ -91,7 +91,7 @@ unsigned GlesRenderDevice::newTexture(int width, int height, const void* rgba, b
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  const GLint filter = sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -119,9 +119,9 @@ RenderDevice::TextureId GlesRenderDevice::createTexture(const Image& image) {
                image.width, image.height, image.rgba.size());
     return 0;
   }
-  const unsigned texture =
-      newTexture(image.width, image.height, image.rgba.data(), image.oneColour);
-  return texture ? add({texture, 0, image.width, image.height}) : 0;
+  const Sampling sampling = image.oneColour ? Sampling::Nearest : Sampling::Filtered;
+  const unsigned texture = newTexture(image.width, image.height, image.rgba.data(), sampling);
+  return texture ? add({texture, 0, image.width, image.height, sampling}) : 0;
 }
 
 RenderDevice::TextureId GlesRenderDevice::createTargetTexture(int width, int height) {
@@ -130,7 +130,7 @@ RenderDevice::TextureId GlesRenderDevice::createTargetTexture(int width, int hei
     logMessage(LogPriority::Error, "gles", "cannot create a target of %dx%d", width, height);
     return 0;
   }
-  const unsigned texture = newTexture(width, height, nullptr);
+  const unsigned texture = newTexture(width, height, nullptr, Sampling::Filtered);
   if (!texture) return 0;
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
@@ -144,7 +144,7 @@ RenderDevice::TextureId GlesRenderDevice::createTargetTexture(int width, int hei
     glDeleteTextures(1, &texture);
     return 0;
   }
-  return add({texture, framebuffer, width, height});
+  return add({texture, framebuffer, width, height, Sampling::Filtered});
 }
 
 void GlesRenderDevice::destroyTexture(TextureId texture) {
@@ -214,18 +214,20 @@ void GlesRenderDevice::applyBlend(BlendMode blend) {
   }
 }
 
-void GlesRenderDevice::drawTriangles(TextureId texture, BlendMode blend,
+void GlesRenderDevice::drawTriangles(TextureId texture, BlendMode blend, Sampling sampling,
                                      const DeviceVertex* vertices, int vertexCount,
                                      const int* indices, int indexCount) {
   if (!isReady() || !vertices || vertexCount <= 0 || !indices || indexCount <= 0) return;
   GLuint glTexture = white_;
+  Entry* entry = nullptr;
   if (texture != 0) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || it->second.texture == 0) {
       reportOnce(kDrawProblem, "a draw names a texture that does not exist");
       return;
     }
-    glTexture = it->second.texture;
+    entry = &it->second;
+    glTexture = entry->texture;
   }
   for (int i = 0; i < indexCount; ++i) {
     if (indices[i] < 0 || indices[i] >= vertexCount) {
@@ -235,6 +237,12 @@ void GlesRenderDevice::drawTriangles(TextureId texture, BlendMode blend,
   }
   applyBlend(blend);
   glBindTexture(GL_TEXTURE_2D, glTexture);
+  if (entry && entry->sampling != sampling) {
+    entry->sampling = sampling;
+    const GLint filter = sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  }
   // ES 2 indexes with 16 bits; a larger batch is drawn unrolled.
   if (vertexCount <= 0x10000) {
     shortIndices_.assign(indices, indices + indexCount);

@@ -30,8 +30,9 @@ class GlesRenderDevice : public RenderDevice {
   void destroyTexture(TextureId texture) override;
   void setTarget(TextureId texture) override;
   void clear(Color4B color) override;
-  void drawTriangles(TextureId texture, BlendMode blend, const DeviceVertex* vertices,
-                     int vertexCount, const int* indices, int indexCount) override;
+  void drawTriangles(TextureId texture, BlendMode blend, Sampling sampling,
+                     const DeviceVertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
   void present() override {}
   void finish() override;
   bool readPixels(Image& out) override;
@@ -43,12 +44,13 @@ class GlesRenderDevice : public RenderDevice {
     unsigned framebuffer;  // 0 unless a target
     int width;
     int height;
+    Sampling sampling;
   };
   enum Problem : unsigned { kDrawProblem = 1, kTargetProblem = 2 };
 
   void bindVertexLayout();
   // nearest: sample the nearest texel, which a picture of one colour gives for less.
-  unsigned newTexture(int width, int height, const void* rgba, bool nearest = false);
+  unsigned newTexture(int width, int height, const void* rgba, Sampling sampling);
   TextureId add(Entry entry);
   void bindTarget();
   void applyBlend(BlendMode blend);

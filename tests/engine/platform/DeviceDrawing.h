@@ -19,8 +19,8 @@ inline Quad quad(float x0, float y0, float x1, float y1, Color4B color = {}) {
 }
 
 inline void drawQuad(RenderDevice& device, RenderDevice::TextureId texture, BlendMode blend,
-                     const Quad& q) {
-  device.drawTriangles(texture, blend, q.vertices, 4, kQuadIndices, 6);
+                     const Quad& q, Sampling sampling = Sampling::Filtered) {
+  device.drawTriangles(texture, blend, sampling, q.vertices, 4, kQuadIndices, 6);
 }
 
 inline Image readPixels(RenderDevice& device) {

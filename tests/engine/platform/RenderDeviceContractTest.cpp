@@ -98,6 +98,29 @@ TEST_P(RenderDeviceContractTest, DrawsIntoTargetTexturesTopRowFirstAndDrawsThemL
   EXPECT_EQ(screen.pixel(60, 40), 0x000000ffu);
 }
 
+// Draws that read one texture filtered and then at the nearest texel keep each their own
+// sampling, in the order drawn, and a texture drawn between them keeps its own picture.
+TEST_P(RenderDeviceContractTest, EachDrawReadsItsTextureAsItsSamplingAsks) {
+  RenderDevice& device = this->device();
+  const RenderDevice::TextureId halves =
+      device.createTexture(Image{2, 1, {0, 0, 0, 255, 255, 255, 255, 255}});
+  const RenderDevice::TextureId red = device.createTexture(solidImage(2, 2, {255, 0, 0, 255}));
+  device.clear({0, 0, 255, 255});
+  drawQuad(device, halves, BlendMode::Opaque, quad(0, 0, 32, 16));
+  drawQuad(device, red, BlendMode::Opaque, quad(32, 0, 48, 16));
+  drawQuad(device, halves, BlendMode::Opaque, quad(0, 16, 32, 32), Sampling::Nearest);
+  drawQuad(device, red, BlendMode::Opaque, quad(48, 0, 64, 16));
+  drawQuad(device, halves, BlendMode::Opaque, quad(0, 32, 32, 48));
+  const Image out = readPixels(device);
+  // Filtered, the middle is grey; at the nearest texel, black meets white.
+  EXPECT_TRUE(colourNear(out.pixel(16, 8), 0x878787ffu, 12));
+  EXPECT_EQ(out.pixel(15, 24), 0x000000ffu);
+  EXPECT_EQ(out.pixel(16, 24), 0xffffffffu);
+  EXPECT_TRUE(colourNear(out.pixel(16, 40), 0x878787ffu, 12));
+  EXPECT_EQ(out.pixel(40, 8), 0xff0000ffu);
+  EXPECT_EQ(out.pixel(56, 8), 0xff0000ffu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RenderDeviceContractTest,
                          ::testing::Values(Device::Sdl, Device::Gles),
                          [](const ::testing::TestParamInfo<Device>& device) {

@@ -280,6 +280,60 @@ TEST_F(DrawOrderTest, APicturesClearBorderIsCutOffItsQuad) {
   }
 }
 
+TEST_F(DrawOrderTest, PicturesWhosePixelsFallOnTexelCentresAreSampledAtTheNearest) {
+  struct Case {
+    const char* name;
+    Size pixels;
+    Vec2 position;
+    float scale;
+    float rotation;
+    bool oneColour;
+    Sampling expected;
+  };
+  // A picture of 10 x 10 texels anchored at its centre, on a design space of 640 x 960.
+  const Case cases[] = {
+      {"unscaled on whole pixels", {640, 960}, {320, 480}, 1, 0, false, Sampling::Nearest},
+      {"flipped on whole pixels", {640, 960}, {320, 480}, -1, 0, false, Sampling::Nearest},
+      {"turned a quarter on whole pixels", {640, 960}, {320, 480}, 1, 90, false, Sampling::Nearest},
+      {"half a pixel off", {640, 960}, {320.5f, 480}, 1, 0, false, Sampling::Filtered},
+      {"scaled up", {640, 960}, {320, 480}, 2, 0, false, Sampling::Filtered},
+      {"turned a little", {640, 960}, {320, 480}, 1, 10, false, Sampling::Filtered},
+      {"on a smaller screen", {320, 480}, {320, 480}, 1, 0, false, Sampling::Filtered},
+      {"twice as large on a smaller screen",
+       {320, 480},
+       {320, 480},
+       2,
+       0,
+       false,
+       Sampling::Nearest},
+      {"of one colour, scaled", {640, 960}, {320, 480}, 1.7f, 10, true, Sampling::Nearest},
+  };
+  Scene* scene = runScene();
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view = RecordingView::create(c.pixels);
+    SceneManager::instance().setView(view.get());
+    SceneManager::instance().setDesignResolution({640, 960});
+    scene->removeAllChildren();
+    Image image;
+    image.width = 10;
+    image.height = 10;
+    image.rgba.assign(400, 255);
+    if (!c.oneColour) image.rgba[0] = 0;
+    image.findTraits();
+    Sprite* s = Sprite::createWithTexture(
+        TextureCache::instance().addImage(image, "sampled " + std::to_string(++made)));
+    s->setPosition(c.position);
+    s->setScale(c.scale);
+    s->setRotation(c.rotation);
+    scene->addChild(s);
+    stepFrames(1);
+    ASSERT_EQ(view->device.draws.size(), 1u);
+    EXPECT_EQ(view->device.draws[0].sampling, c.expected);
+  }
+}
+
 TEST_F(DrawOrderTest, InvisibleNodesHideTheirChildrenAndMissingImagesDrawNothing) {
   Scene* scene = runScene();
   Sprite* parent = sprite("parent");

@@ -59,7 +59,7 @@ TEST_F(GlesMatchesSdlTest, TexturedTintedTrianglesInEveryBlendMode) {
                                       {40, 46, {0, 255, 0, 120}, 0, 0},
                                       {20, 20, {0, 0, 255, 255}, 0, 0}};
     const int indices[3] = {0, 1, 2};
-    device.drawTriangles(0, BlendMode::Alpha, triangle, 3, indices, 3);
+    device.drawTriangles(0, BlendMode::Alpha, Sampling::Filtered, triangle, 3, indices, 3);
     device.destroyTexture(texture);
   });
 }

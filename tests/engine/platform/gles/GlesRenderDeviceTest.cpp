@@ -33,8 +33,9 @@ TEST_F(GlesRenderDeviceTest, BatchesBeyondSixteenBitIndicesStillDraw) {
   std::vector<int> indices;
   for (int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) - 4 + index);
   gles_->clear({0, 0, 0, 255});
-  gles_->drawTriangles(0, BlendMode::Opaque, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+  gles_->drawTriangles(0, BlendMode::Opaque, Sampling::Filtered, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
   EXPECT_EQ(readPixels(*gles_).pixel(32, 24), 0x00ff00ffu);
 }
 
@@ -49,7 +50,7 @@ TEST_F(GlesRenderDeviceTest, BadInputIsLoggedAndDrawsNothing) {
   drawQuad(*gles_, 42, BlendMode::Opaque, quad(0, 0, 64, 48, {255, 0, 0, 255}));
   const int outOfRange[6] = {0, 1, 2, 2, 1, 9};
   const Quad q = quad(0, 0, 64, 48, {255, 0, 0, 255});
-  gles_->drawTriangles(0, BlendMode::Opaque, q.vertices, 4, outOfRange, 6);
+  gles_->drawTriangles(0, BlendMode::Opaque, Sampling::Filtered, q.vertices, 4, outOfRange, 6);
   EXPECT_EQ(readPixels(*gles_).pixel(32, 24), 0x0000ffffu);
   EXPECT_TRUE(glesLogged(log, "does not exist"));
 
