@@ -20,6 +20,38 @@ void Image::findTraits() {
   oneColour = everyPixelSame();
   if (opaque || !holdsEveryPixel()) return;
   visibleArea = colourClearEdges();
+  if (const PixelBox box = largestOpaqueBox(); !box.empty()) opaqueArea = box;
+}
+
+// The largest rectangle under the histogram of opaque pixels running up from each row,
+// found with a stack of rising columns: once over the pixels.
+PixelBox Image::largestOpaqueBox() const {
+  std::vector<int> heights(static_cast<size_t>(width), 0);
+  std::vector<int> rising;
+  PixelBox best;
+  int64_t bestArea = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int& column = heights[static_cast<size_t>(x)];
+      column = rgba[offsetOf(x, y) + 3] == 255 ? column + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      const int columnHeight = x < width ? heights[static_cast<size_t>(x)] : 0;
+      while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= columnHeight) {
+        const int top = heights[static_cast<size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        const int64_t area = int64_t{top} * (x - left);
+        if (area > bestArea) {
+          bestArea = area;
+          best = {left, y + 1 - top, x, y + 1};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
 }
 
 // Filtering mixes a visible texel at an edge with its clear neighbour, and with straight alpha

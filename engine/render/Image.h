@@ -30,10 +30,14 @@ struct Image {
   // The box round every pixel that is not wholly clear, as the decoder found; unknown (the
   // whole picture) when not set.
   std::optional<PixelBox> visibleArea;
+  // The largest box of wholly opaque pixels, as the decoder found, in a picture that is not
+  // opaque throughout; unknown when not set. What it covers hides whatever was drawn before.
+  std::optional<PixelBox> opaqueArea;
 
   bool empty() const { return width <= 0 || height <= 0; }
   uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
-  // Sets opaque, oneColour and visibleArea from the pixels, and gives the clear pixels beside
+  // Sets opaque, oneColour, visibleArea and opaqueArea from the pixels, and gives the clear
+  // pixels beside
   // visible ones the colour around them; decoders call it once they have the pixels.
   void findTraits();
 
@@ -43,6 +47,7 @@ struct Image {
   // Gives clear pixels beside visible ones their colour; the box round the visible ones.
   PixelBox colourClearEdges();
   bool everyPixelOpaque() const;
+  PixelBox largestOpaqueBox() const;
   bool everyPixelSame() const;
 };
 

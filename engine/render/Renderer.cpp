@@ -5,6 +5,7 @@
 #include <numeric>
 #include <span>
 
+#include "engine/render/QuadGeometry.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TriangleCoverage.h"
 
@@ -24,25 +25,6 @@ Vec2 Renderer::pixelsPerPoint() const {
   return {designSize_.width > 0 ? pixelSize_.width / designSize_.width : 1,
           designSize_.height > 0 ? pixelSize_.height / designSize_.height : 1};
 }
-
-namespace {
-
-// The device-pixel box round some vertices, which must not be none.
-struct PixelBounds {
-  float minX, maxX, minY, maxY;
-};
-PixelBounds boundsOf(std::span<const DeviceVertex> vertices) {
-  PixelBounds box{vertices[0].x, vertices[0].x, vertices[0].y, vertices[0].y};
-  for (const DeviceVertex& vertex : vertices) {
-    box.minX = std::min(box.minX, vertex.x);
-    box.maxX = std::max(box.maxX, vertex.x);
-    box.minY = std::min(box.minY, vertex.y);
-    box.maxY = std::max(box.maxY, vertex.y);
-  }
-  return box;
-}
-
-}  // namespace
 
 Rect Renderer::collectedArea() const {
   if (vertices_.empty()) return {};
@@ -159,59 +141,7 @@ DeviceVertex* Renderer::flatQuad(const Command& command) {
       !std::equal(kQuadIndices, kQuadIndices + 6, indices_.begin() + command.firstIndex))
     return nullptr;
   DeviceVertex* q = vertices_.data() + command.firstVertex;
-  const auto near = [](float a, float b) {
-    return std::fabs(a - b) <= 1e-4f * std::max({1.0f, std::fabs(a), std::fabs(b)});
-  };
-  if (!near(q[0].x + q[3].x, q[1].x + q[2].x) || !near(q[0].y + q[3].y, q[1].y + q[2].y) ||
-      !near(q[0].u + q[3].u, q[1].u + q[2].u) || !near(q[0].v + q[3].v, q[1].v + q[2].v))
-    return nullptr;
-  return q;
-}
-
-namespace {
-
-// A sample this far off a texel's centre still takes that texel whole under filtering, whose
-// weights have eight bits.
-constexpr float kTexelSlack = 1.0f / 512;
-
-// A side of a quad that runs along one pixel axis and, as far, along one texel axis.
-struct UnitSide {
-  int pixelAxis;
-  int texelAxis;
-  float sign;  // 1 where texels grow with pixels
-};
-
-std::optional<UnitSide> unitSide(const DeviceVertex& from, const DeviceVertex& to, float width,
-                                 float height) {
-  const float pixels[2] = {to.x - from.x, to.y - from.y};
-  const float texels[2] = {(to.u - from.u) * width, (to.v - from.v) * height};
-  const auto none = [](float moved) { return std::fabs(moved) <= kTexelSlack; };
-  for (int p = 0; p < 2; ++p)
-    for (int t = 0; t < 2; ++t)
-      if (!none(pixels[p]) && none(pixels[1 - p]) && none(texels[1 - t]) &&
-          none(std::fabs(texels[t]) - std::fabs(pixels[p])))
-        return UnitSide{p, t, (texels[t] > 0) == (pixels[p] > 0) ? 1.0f : -1.0f};
-  return std::nullopt;
-}
-
-}  // namespace
-
-bool Renderer::hitsTexelCentres(const DeviceVertex* q, const Texture& texture) {
-  const float width = static_cast<float>(texture.width());
-  const float height = static_cast<float>(texture.height());
-  const std::optional<UnitSide> first = unitSide(q[0], q[1], width, height);
-  const std::optional<UnitSide> second = unitSide(q[0], q[2], width, height);
-  if (!first || !second || first->pixelAxis == second->pixelAxis ||
-      first->texelAxis == second->texelAxis)
-    return false;
-  // Texel corners on pixel corners: a texel coordinate less its pixel coordinate is whole.
-  const float corner[2] = {q[0].x, q[0].y};
-  const float texel[2] = {q[0].u * width, q[0].v * height};
-  for (const UnitSide& side : {*first, *second}) {
-    const float offset = texel[side.texelAxis] - side.sign * corner[side.pixelAxis];
-    if (std::fabs(offset - std::round(offset)) > kTexelSlack) return false;
-  }
-  return true;
+  return isFlatQuad(q) ? q : nullptr;
 }
 
 Sampling Renderer::samplingFor(const Command& command) {
@@ -219,7 +149,8 @@ Sampling Renderer::samplingFor(const Command& command) {
   if (!texture) return Sampling::Filtered;
   if (texture->soleColour()) return Sampling::Nearest;
   const DeviceVertex* q = flatQuad(command);
-  return q && hitsTexelCentres(q, *texture) ? Sampling::Nearest : Sampling::Filtered;
+  return q && hitsTexelCentres(q, texture->width(), texture->height()) ? Sampling::Nearest
+                                                                       : Sampling::Filtered;
 }
 
 void Renderer::trimToVisible(const Command& command, const Texture& texture) {
@@ -269,6 +200,15 @@ void Renderer::trimToVisible(const Command& command, const Texture& texture) {
   q[1] = corner(s.second, t.first);
   q[2] = corner(s.first, t.second);
   q[3] = corner(s.second, t.second);
+}
+
+void Renderer::prepare(size_t first, RenderDevice& device) {
+  for (size_t k = first; k < order_.size(); ++k) {
+    Command& command = commands_[static_cast<size_t>(order_[k])];
+    Texture* texture = command.texture.get();
+    if (texture && texture->deviceTexture(device) != 0) trimToVisible(command, *texture);
+    command.sampling = samplingFor(command);
+  }
 }
 
 size_t Renderer::firstShown(RenderDevice& device) const {
@@ -331,35 +271,41 @@ void Renderer::flush(RenderDevice& device) {
   if (!std::is_sorted(order_.begin(), order_.end(), byGlobalZ))
     std::stable_sort(order_.begin(), order_.end(), byGlobalZ);
   stats_.commands = static_cast<int>(commands_.size());
-  size_t i = firstShown(device);
+  const size_t first = firstShown(device);
+  prepare(first, device);
+  hideCovered(first);
+  size_t i = first;
   while (i < order_.size()) {
     const Command& head = command(i);
+    if (head.hidden) {
+      ++i;
+      continue;
+    }
     Texture* texture = head.texture.get();
     const RenderDevice::TextureId id = texture ? texture->deviceTexture(device) : 0;
     const BlendMode blend = blendToDraw(head);
-    const Sampling sampling = samplingFor(head);
-    size_t end = i + 1;
-    while (end < order_.size() && command(end).texture.get() == texture &&
-           blendToDraw(command(end)) == blend && samplingFor(command(end)) == sampling)
-      ++end;
-    // A texture that failed to load draws nothing rather than a white block.
-    if (texture && id == 0) {
-      i = end;
-      continue;
+    batch_.assign(1, i);
+    for (++i; i < order_.size(); ++i) {
+      const Command& next = command(i);
+      if (next.hidden) continue;
+      if (next.texture.get() != texture || blendToDraw(next) != blend ||
+          next.sampling != head.sampling)
+        break;
+      batch_.push_back(i);
     }
-    if (texture)
-      for (size_t k = i; k < end; ++k) trimToVisible(command(k), *texture);
+    // A texture that failed to load draws nothing rather than a white block.
+    if (texture && id == 0) continue;
     const bool asColour = drawsAsColour(texture);
     if (asColour)
-      for (size_t k = i; k < end; ++k) paintSoleColour(command(k), *texture->soleColour());
+      for (size_t k : batch_) paintSoleColour(command(k), *texture->soleColour());
     const DeviceVertex* vertices = vertices_.data() + head.firstVertex;
     const int* indices = indices_.data() + head.firstIndex;
     int vertexCount = head.vertexCount;
     int indexCount = head.indexCount;
-    if (end > i + 1) {
+    if (batch_.size() > 1) {
       batchVertices_.clear();
       batchIndices_.clear();
-      for (size_t k = i; k < end; ++k) {
+      for (size_t k : batch_) {
         const Command& merged = command(k);
         const int base = static_cast<int>(batchVertices_.size());
         batchVertices_.insert(batchVertices_.end(), vertices_.begin() + merged.firstVertex,
@@ -372,14 +318,13 @@ void Renderer::flush(RenderDevice& device) {
       vertexCount = static_cast<int>(batchVertices_.size());
       indexCount = static_cast<int>(batchIndices_.size());
     }
-    device.drawTriangles(asColour ? 0 : id, blend, sampling, vertices, vertexCount, indices,
+    device.drawTriangles(asColour ? 0 : id, blend, head.sampling, vertices, vertexCount, indices,
                          indexCount);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
     for (int n = 0; n + 2 < indexCount; n += 3)
       stats_.shadedPixels += coveredPixels(vertices[indices[n]], vertices[indices[n + 1]],
                                            vertices[indices[n + 2]], pixelSize_);
-    i = end;
   }
   commands_.clear();
   vertices_.clear();

@@ -79,6 +79,9 @@ class Renderer {
     int vertexCount;
     int firstIndex;
     int indexCount;
+    // Set as the collection is drawn.
+    Sampling sampling = Sampling::Filtered;
+    bool hidden = false;
     bool operator==(const Command&) const = default;
   };
 
@@ -103,14 +106,23 @@ class Renderer {
   // corners and texture coordinates form parallelograms (any part of it maps pixels to texels
   // as the whole does); null for any other.
   DeviceVertex* flatQuad(const Command& command);
-  // Whether every pixel's centre in the quad falls on a texel's centre: its sides along the
-  // pixel axes, a texel a pixel along each, and the texels' corners on pixel corners.
-  static bool hitsTexelCentres(const DeviceVertex* quad, const Texture& texture);
   // The nearest texel wherever it is what filtering gives (a picture of one colour, or a quad
   // that hits texel centres), for a quarter of the reads.
   Sampling samplingFor(const Command& command);
   // Cuts a sprite's quad to its picture's visible pixels and the margin filtering reaches.
   void trimToVisible(const Command& command, const Texture& texture);
+  // Trims each command from that one in drawing order and picks its sampling; uploads what
+  // they draw.
+  void prepare(size_t first, RenderDevice& device);
+  // The pixels a command paints opaque whatever lies beneath (a picture's opaque part, in from
+  // its edges by the texel filtering reaches); none when it paints none.
+  std::optional<PixelBox> opaquePixels(const Command& command);
+  // Hides what a later command paints over opaque, or cuts away the part of it that is: what
+  // no player sees costs a software rasteriser as much as what they see.
+  void hideCovered(size_t first);
+  // Whether the command lies under the box; cuts the box's pixels out of an upright quad of
+  // one colour. Hidden when nothing of it is left.
+  void cutAway(Command& command, const PixelBox& box);
 
   Size designSize_;
   Size pixelSize_;
@@ -124,6 +136,8 @@ class Renderer {
   std::vector<int> order_;
   std::vector<DeviceVertex> batchVertices_;
   std::vector<int> batchIndices_;
+  std::vector<size_t> batch_;
+  std::vector<PixelBox> occluders_;
   Stats stats_;
 };
 

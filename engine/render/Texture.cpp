@@ -77,6 +77,7 @@ RenderDevice::TextureId Texture::deviceTexture(RenderDevice& device) {
   id_ = device.createTexture(image_);
   opaque_ = image_.opaque;
   visibleArea_ = image_.visibleArea;
+  opaqueArea_ = image_.opaqueArea;
   if (image_.oneColour)
     soleColour_ = Color4B{image_.rgba[0], image_.rgba[1], image_.rgba[2], image_.rgba[3]};
   // Every picture in memory twice (here and on the device) is too much for a cheap phone; one

@@ -46,6 +46,9 @@ class Texture : public Ref {
   // The box round its pixels that are not wholly clear, as its decoder found (unknown: the
   // whole picture); known once deviceTexture has given it.
   std::optional<PixelBox> visibleArea() const { return visibleArea_; }
+  // The largest box of its pixels that are wholly opaque, as its decoder found (unknown: none,
+  // or every pixel when isOpaque); known once deviceTexture has given it.
+  std::optional<PixelBox> opaqueArea() const { return opaqueArea_; }
 
  private:
   Texture() = default;
@@ -68,6 +71,7 @@ class Texture : public Ref {
   bool opaque_ = false;
   std::optional<Color4B> soleColour_;
   std::optional<PixelBox> visibleArea_;
+  std::optional<PixelBox> opaqueArea_;
 };
 
 }  // namespace engine

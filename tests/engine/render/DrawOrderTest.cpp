@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/assets/TextureCache.h"
+#include "engine/render/TriangleCoverage.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingView.h"
@@ -189,7 +191,8 @@ TEST_F(DrawOrderTest, WhatAnOpaqueRectangleOverTheWholeScreenHidesIsNotDrawn) {
   const std::vector<std::string> hidden{"cover", "above"};
   const Case cases[] = {
       {"over the whole screen", {320, 480}, 0, 255, true, hidden},
-      {"a point short of the left edge", {321, 480}, 0, 255, true, all},
+      // Not the whole screen, but all of what lies under it.
+      {"a point short of the left edge", {321, 480}, 0, 255, true, hidden},
       {"turned a little", {320, 480}, 5, 255, true, all},
       {"faded", {320, 480}, 0, 254, true, all},
       {"a picture with transparent pixels", {320, 480}, 0, 255, false, all},
@@ -222,6 +225,68 @@ TEST_F(DrawOrderTest, WhatAnOpaqueRectangleOverTheWholeScreenHidesIsNotDrawn) {
     ids.clear();
     remember({under, cover, above});
     EXPECT_EQ(drawnNames(), c.drawn);
+  }
+}
+
+// A picture's opaque part hides what was drawn under it: what lies wholly beneath is not
+// drawn, and an upright quad of one colour is cut into the bands round it.
+TEST_F(DrawOrderTest, WhatALaterOpaquePartCoversIsCutAwayOrNotDrawn) {
+  view = RecordingView::create({640, 960});
+  SceneManager::instance().setView(view.get());
+  SceneManager::instance().setDesignResolution({640, 960});
+  Scene* scene = runScene();
+  Sprite* background = sprite("background");
+  background->setScale(64, 96);
+  background->setPosition(320, 480);
+  Sprite* under = sprite("under");
+  under->setPosition(300, 500);
+  // A panel of 100 x 100 texels, opaque but for a clear ring two texels wide.
+  Image image;
+  image.width = 100;
+  image.height = 100;
+  image.rgba.assign(100 * 100 * 4, 255);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (x < 2 || y < 2 || x >= 98 || y >= 98)
+        image.rgba[static_cast<size_t>(y * 100 + x) * 4 + 3] = 0;
+  image.findTraits();
+  Sprite* panel = Sprite::createWithTexture(TextureCache::instance().addImage(image, "panel"));
+  panel->setName("panel");
+  panel->setScale(2);
+  panel->setPosition(320, 480);
+  for (Sprite* s : {background, under, panel}) scene->addChild(s);
+  ids.clear();
+  remember({background, under, panel});
+  EXPECT_EQ(drawnNames(), (std::vector<std::string>{"background", "panel"}));
+
+  stepFrames(1);
+  const auto& cut = view->device.draws[0];
+  // The panel spans pixels 220..420 and 380..580; its opaque part, in by the clear ring and
+  // the texel filtering reaches, 226..414 and 386..574.
+  ASSERT_EQ(cut.vertices.size(), 16u);
+  ASSERT_EQ(cut.indices.size(), 24u);
+  double area = 0;
+  for (size_t n = 0; n < cut.indices.size(); n += 3)
+    area += coveredPixels(cut.vertices[static_cast<size_t>(cut.indices[n])],
+                          cut.vertices[static_cast<size_t>(cut.indices[n + 1])],
+                          cut.vertices[static_cast<size_t>(cut.indices[n + 2])], {640, 960});
+  EXPECT_DOUBLE_EQ(area, 640.0 * 960 - 188.0 * 188);
+  for (const DeviceVertex& v : cut.vertices) {
+    // Each corner keeps the texture coordinate of its place on the whole.
+    EXPECT_NEAR(v.u, v.x / 640, 1e-5f);
+    EXPECT_NEAR(v.v, v.y / 960, 1e-5f);
+  }
+  view->device.draws.clear();
+
+  // Faded, turned or added, the panel hides nothing.
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] { panel->setOpacity(254); }, [&] { panel->setRotation(10); },
+           [&] { panel->setBlendMode(BlendMode::Additive); }}) {
+    panel->setOpacity(255);
+    panel->setRotation(0);
+    panel->setBlendMode(BlendMode::Alpha);
+    change();
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"background", "under", "panel"}));
   }
 }
 

@@ -41,5 +41,25 @@ TEST(ImageTest, AnOpaquePictureIsLeftAsItIs) {
   EXPECT_EQ(image.pixel(1, 0), 0x405060ffu);
 }
 
+// The largest box of opaque pixels: here the lower-right L's upright stroke, taller than its
+// foot is wide; no box where no pixel is opaque.
+TEST(ImageTest, TheLargestBoxOfOpaquePixelsIsFound) {
+  constexpr uint32_t o = 0xffffffff, h = 0xffffff80, c = 0;
+  Image image = picture(5, 4, {c, o, o, h, c,  //
+                               c, o, o, h, o,  //
+                               c, o, o, o, o,  //
+                               o, o, o, o, c});
+  image.findTraits();
+  ASSERT_TRUE(image.opaqueArea);
+  EXPECT_EQ(image.opaqueArea->left, 1);
+  EXPECT_EQ(image.opaqueArea->top, 0);
+  EXPECT_EQ(image.opaqueArea->right, 3);
+  EXPECT_EQ(image.opaqueArea->bottom, 4);
+
+  Image faint = picture(2, 2, {h, h, c, h});
+  faint.findTraits();
+  EXPECT_FALSE(faint.opaqueArea);
+}
+
 }  // namespace
 }  // namespace engine

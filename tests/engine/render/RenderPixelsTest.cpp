@@ -182,6 +182,37 @@ TEST_P(RenderPixelsTest, AGridShowsTheSameFromACopyOfItsTarget) {
   EXPECT_TRUE(colourNear(at(300, 470), packed(kBlue)));
 }
 
+// What an opaque panel hides is cut out of the quads beneath it, without a seam or a hole:
+// every pixel is what it is when the panel, faded a little, hides nothing.
+TEST_P(RenderPixelsTest, WhatAnOpaquePanelHidesLeavesNoSeam) {
+  Image gradient{4, 4, {}};
+  for (int n = 0; n < 16; ++n)
+    gradient.rgba.insert(gradient.rgba.end(), {static_cast<uint8_t>(n * 16),
+                                               static_cast<uint8_t>(255 - n * 8), 90, 255});
+  gradient.findTraits();
+  sprite(std::move(gradient), {320, 480}, nullptr)->setScale(160, 240);
+  sprite(kGreen, {60, 60}, {300, 470});
+  Image panel = solidImage(40, 40, kOrange);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (x < 3 || y < 3 || x >= 37 || y >= 37)
+        panel.rgba[static_cast<size_t>(y * 40 + x) * 4 + 3] = 60;
+  panel.findTraits();
+  Sprite* shown = sprite(std::move(panel), {320, 480}, nullptr);
+  shown->setScale(3.3f);
+  shown->setOpacity(254);
+  draw();
+  const Image seen = frame_;
+  shown->setOpacity(255);
+  draw();
+  // The panel at 254 lets a 255th of what lies beneath show through.
+  for (int y = 0; y < frame_.height; ++y)
+    for (int x = 0; x < frame_.width; ++x)
+      ASSERT_TRUE(colourNear(frame_.pixel(x, y), seen.pixel(x, y), 2)) << x << ", " << y;
+  EXPECT_EQ(at(320, 480), packed(kOrange));
+  EXPECT_EQ(at(320 - 50, 480 + 50), packed(kOrange));
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, RenderPixelsTest,
                          ::testing::Values(WindowSize{640, 960}, WindowSize{1080, 1920},
                                            WindowSize{320, 480}),
