@@ -23,8 +23,9 @@ void Image::findTraits() {
   if (const PixelBox box = largestOpaqueBox(); !box.empty()) opaqueArea = box;
 }
 
-// The largest rectangle under the histogram of opaque pixels running up from each row,
-// found with a stack of rising columns: once over the pixels.
+// The largest rectangle under the histogram of opaque pixels running up from a row, found with
+// a stack of rising columns. Only every eighth row's is looked for, which finds a box at most
+// seven rows short of the largest for an eighth of the work on a picture's decode.
 PixelBox Image::largestOpaqueBox() const {
   std::vector<int> heights(static_cast<size_t>(width), 0);
   std::vector<int> rising;
@@ -35,6 +36,7 @@ PixelBox Image::largestOpaqueBox() const {
       int& column = heights[static_cast<size_t>(x)];
       column = rgba[offsetOf(x, y) + 3] == 255 ? column + 1 : 0;
     }
+    if (y % 8 != 7 && y != height - 1) continue;
     rising.clear();
     for (int x = 0; x <= width; ++x) {
       const int columnHeight = x < width ? heights[static_cast<size_t>(x)] : 0;

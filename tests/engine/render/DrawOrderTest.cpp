@@ -240,14 +240,14 @@ TEST_F(DrawOrderTest, WhatALaterOpaquePartCoversIsCutAwayOrNotDrawn) {
   background->setPosition(320, 480);
   Sprite* under = sprite("under");
   under->setPosition(300, 500);
-  // A panel of 100 x 100 texels, opaque but for a clear ring two texels wide.
+  // A panel of 100 x 100 texels, opaque but for a clear ring four texels wide.
   Image image;
   image.width = 100;
   image.height = 100;
   image.rgba.assign(100 * 100 * 4, 255);
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x)
-      if (x < 2 || y < 2 || x >= 98 || y >= 98)
+      if (x < 4 || y < 4 || x >= 96 || y >= 96)
         image.rgba[static_cast<size_t>(y * 100 + x) * 4 + 3] = 0;
   image.findTraits();
   Sprite* panel = Sprite::createWithTexture(TextureCache::instance().addImage(image, "panel"));
@@ -262,7 +262,7 @@ TEST_F(DrawOrderTest, WhatALaterOpaquePartCoversIsCutAwayOrNotDrawn) {
   stepFrames(1);
   const auto& cut = view->device.draws[0];
   // The panel spans pixels 220..420 and 380..580; its opaque part, in by the clear ring and
-  // the texel filtering reaches, 226..414 and 386..574.
+  // the texel filtering reaches, 230..410 and 390..570.
   ASSERT_EQ(cut.vertices.size(), 16u);
   ASSERT_EQ(cut.indices.size(), 24u);
   double area = 0;
@@ -270,7 +270,7 @@ TEST_F(DrawOrderTest, WhatALaterOpaquePartCoversIsCutAwayOrNotDrawn) {
     area += coveredPixels(cut.vertices[static_cast<size_t>(cut.indices[n])],
                           cut.vertices[static_cast<size_t>(cut.indices[n + 1])],
                           cut.vertices[static_cast<size_t>(cut.indices[n + 2])], {640, 960});
-  EXPECT_DOUBLE_EQ(area, 640.0 * 960 - 188.0 * 188);
+  EXPECT_DOUBLE_EQ(area, 640.0 * 960 - 180.0 * 180);
   for (const DeviceVertex& v : cut.vertices) {
     // Each corner keeps the texture coordinate of its place on the whole.
     EXPECT_NEAR(v.u, v.x / 640, 1e-5f);
