@@ -26,6 +26,19 @@ Vec2 Renderer::pixelsPerPoint() const {
           designSize_.height > 0 ? pixelSize_.height / designSize_.height : 1};
 }
 
+Vec2 Renderer::devicePoint(Vec3 p) const {
+  if (p.z != 0) {
+    // Perspective from an eye above the centre of the design space.
+    const float centreX = designSize_.width / 2;
+    const float centreY = designSize_.height / 2;
+    const float factor = eyeDistance_ / std::max(eyeDistance_ - p.z, 1.0f);
+    p.x = centreX + (p.x - centreX) * factor;
+    p.y = centreY + (p.y - centreY) * factor;
+  }
+  const auto [scaleX, scaleY] = pixelsPerPoint();
+  return {p.x * scaleX, (designSize_.height - p.y) * scaleY};
+}
+
 Rect Renderer::collectedArea() const {
   if (vertices_.empty()) return {};
   // Asked once a frame by a grid, so worked out here rather than kept on every vertex added.
@@ -221,21 +234,10 @@ void Renderer::addTriangles(float globalZ, Texture* texture, BlendMode blend, co
                             std::span<const Vertex> vertices, std::span<const int> indices) {
   // A software rasteriser shades whatever it is given, so what cannot show is never sent.
   if (vertices.empty() || indices.empty() || showsNothing(blend, vertices)) return;
-  const auto [scaleX, scaleY] = pixelsPerPoint();
-  const float centreX = designSize_.width / 2;
-  const float centreY = designSize_.height / 2;
   const int first = static_cast<int>(vertices_.size());
   for (const Vertex& vertex : vertices) {
-    Vec3 p = model.transformPoint(vertex.position);
-    if (p.z != 0) {
-      // Perspective from an eye above the centre of the design space.
-      const float depth = std::max(eyeDistance_ - p.z, 1.0f);
-      const float factor = eyeDistance_ / depth;
-      p.x = centreX + (p.x - centreX) * factor;
-      p.y = centreY + (p.y - centreY) * factor;
-    }
-    vertices_.push_back(
-        {p.x * scaleX, (designSize_.height - p.y) * scaleY, vertex.color, vertex.u, vertex.v});
+    const Vec2 p = devicePoint(model.transformPoint(vertex.position));
+    vertices_.push_back({p.x, p.y, vertex.color, vertex.u, vertex.v});
   }
   if (liesOutside(static_cast<size_t>(first))) {
     vertices_.resize(static_cast<size_t>(first));

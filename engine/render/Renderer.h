@@ -60,6 +60,8 @@ class Renderer {
   Rect collectedArea() const;
   // Distance of the eye from the design plane, as a 60 degree field of view gives.
   float eyeDistance() const { return eyeDistance_; }
+  // Where a point of the design space, seen in perspective, lies in device pixels.
+  Vec2 devicePoint(Vec3 designPoint) const;
   // Keeps a copy of what was collected since begin, to tell in a later frame whether a target
   // it was drawn into still shows what is collected then.
   void keepCollected();

@@ -47,7 +47,6 @@ void GridNode::removeGrid() {
   gridSize_ = {};
   original_.clear();
   vertices_.clear();
-  coveredIndices_.clear();
   coveredCells_ = {-1, -1, -1, -1};
   mappedWindow_ = {};
   target_.reset();
@@ -101,7 +100,7 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pa
   offscreen_.begin(SceneManager::instance().designSize(), pixels);
   Node::visit(offscreen_, parentTransform, parentOpacity, parentColor);
   if (offscreen_.isEmpty()) return;
-  const std::vector<int>& cells = cellsOver(offscreen_.collectedArea());
+  findCellsOver(offscreen_.collectedArea());
   const Rect window = coveredWindow(pixels);
   const bool unchanged = held_ && held_->deviceTexture(*device) != 0 && window == heldWindow_ &&
                          offscreen_.collectedAsKept();
@@ -122,8 +121,11 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pa
     holdStill(*device);
   }
   if (window != mappedWindow_) mapTextureOnto(window, pixels);
+  const auto [firstColumn, lastColumn, firstRow, lastRow] = coveredCells_;
+  mesh_.build(vertices_, gridSize_.columns + 1, {firstColumn, lastColumn, firstRow, lastRow},
+              renderer);
   renderer.addTriangles(globalZOrder(), held_.get(), BlendMode::Premultiplied, Mat4::identity(),
-                        vertices_, cells);
+                        mesh_.vertices(), mesh_.indices());
 }
 
 void GridNode::holdStill(RenderDevice& device) {
@@ -168,7 +170,7 @@ void GridNode::mapTextureOnto(const Rect& window, Size pixels) {
   }
 }
 
-const std::vector<int>& GridNode::cellsOver(const Rect& area) {
+void GridNode::findCellsOver(const Rect& area) {
   const Size design = SceneManager::instance().designSize();
   const float cellWidth = design.width / static_cast<float>(gridSize_.columns);
   const float cellHeight = design.height / static_cast<float>(gridSize_.rows);
@@ -179,23 +181,10 @@ const std::vector<int>& GridNode::cellsOver(const Rect& area) {
   const auto last = [](float to, float cell, int count) {
     return std::clamp(static_cast<int>(std::ceil(to / cell)), 0, count - 1);
   };
-  const std::array<int, 4> cells{first(area.minX(), cellWidth, gridSize_.columns),
-                                 last(area.maxX(), cellWidth, gridSize_.columns),
-                                 first(area.minY(), cellHeight, gridSize_.rows),
-                                 last(area.maxY(), cellHeight, gridSize_.rows)};
-  if (cells == coveredCells_) return coveredIndices_;
-  coveredCells_ = cells;
-  coveredIndices_.clear();
-  const int across = gridSize_.columns + 1;
-  for (int row = cells[2]; row <= cells[3]; ++row) {
-    for (int column = cells[0]; column <= cells[1]; ++column) {
-      const int bottomLeft = row * across + column;
-      const int topLeft = bottomLeft + across;
-      for (int index : {bottomLeft, bottomLeft + 1, topLeft, topLeft, bottomLeft + 1, topLeft + 1})
-        coveredIndices_.push_back(index);
-    }
-  }
-  return coveredIndices_;
+  coveredCells_ = {first(area.minX(), cellWidth, gridSize_.columns),
+                   last(area.maxX(), cellWidth, gridSize_.columns),
+                   first(area.minY(), cellHeight, gridSize_.rows),
+                   last(area.maxY(), cellHeight, gridSize_.rows)};
 }
 
 }  // namespace engine

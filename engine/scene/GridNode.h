@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GridMesh.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -55,8 +56,8 @@ class GridNode : public Node {
   // Reads the target back into a picture of its own to draw from while the children draw the
   // same again; none is made if it cannot be read.
   void holdStill(RenderDevice& device);
-  // The triangles of the cells whose part of the target the children drew on.
-  const std::vector<int>& cellsOver(const Rect& area);
+  // The cells whose part of the target the children drew on.
+  void findCellsOver(const Rect& area);
   // The device pixels under the covered cells, and the texture coordinates that put them
   // into a target of just that window.
   Rect coveredWindow(Size pixels) const;
@@ -65,10 +66,9 @@ class GridNode : public Node {
   GridSize gridSize_;
   std::vector<Vec3> original_;
   std::vector<Vertex> vertices_;
-  // The triangles of the cells last drawn, kept while the children cover the same cells:
-  // first and last column, first and last row.
-  std::vector<int> coveredIndices_;
+  // The cells last drawn: first and last column, first and last row.
   std::array<int, 4> coveredCells_{-1, -1, -1, -1};
+  GridMesh mesh_;
   // The window the texture coordinates were last worked out for.
   Rect mappedWindow_;
   RefPtr<Texture> target_;

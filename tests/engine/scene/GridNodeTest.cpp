@@ -62,9 +62,9 @@ TEST_F(GridNodeTest, TheChildrenGoToATargetThatTheGridDrawsOnTheScreen) {
   EXPECT_EQ(child.texture, sprite->texture()->deviceTexture(device));
   EXPECT_EQ(cells.target, 0u);
   EXPECT_EQ(cells.texture, child.target);
-  EXPECT_EQ(cells.vertices.size(), 11u * 9u);
   // Only the cells around the sprite (x 90..110, y 90..110 on cells of 64 x 120), with one
-  // more on each side where the grid goes on: columns 0..2, rows 0..1.
+  // more on each side where the grid goes on: columns 0..2, rows 0..1, and their vertices.
+  EXPECT_EQ(cells.vertices.size(), 4u * 3u);
   EXPECT_EQ(cells.indices.size(), 3u * 2u * 2u * 3u);
   // The target is the size of those cells (3 x 32 by 2 x 60 pixels), cleared before the
   // sprite is drawn into it where it lies within them.
@@ -175,15 +175,12 @@ TEST_F(GridNodeTest, TheCellsDrawnFollowTheChildrenAndNoneWhenTheyDrawNothing) {
   device.draws.clear();
   stepFrames(1);
   ASSERT_EQ(device.draws.size(), 2u);
-  const std::vector<int>& indices = device.draws[1].indices;
-  EXPECT_EQ(indices.size(), 4u * 4u * 2u * 3u);
-  const int across = 11;
-  EXPECT_EQ(*std::min_element(indices.begin(), indices.end()), 3 + 2 * across);
-  EXPECT_EQ(*std::max_element(indices.begin(), indices.end()), 7 + 6 * across);
-  // A target of those cells takes the place of the first; the grid's corner at (3, 2) shows
-  // the target's bottom-left pixel.
+  EXPECT_EQ(device.draws[1].indices.size(), 4u * 4u * 2u * 3u);
+  ASSERT_EQ(device.draws[1].vertices.size(), 5u * 5u);
+  // A target of those cells takes the place of the first; the grid's corner at (3, 2), the
+  // first vertex drawn, shows the target's bottom-left pixel.
   EXPECT_EQ(device.targetSizes, (std::vector<Size>{{96, 120}, {128, 240}}));
-  const DeviceVertex& corner = device.draws[1].vertices[3 + 2 * across];
+  const DeviceVertex& corner = device.draws[1].vertices[0];
   EXPECT_FLOAT_EQ(corner.u, 0);
   EXPECT_FLOAT_EQ(corner.v, 1);
 
