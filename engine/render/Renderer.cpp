@@ -143,11 +143,6 @@ bool Renderer::coversTarget(const Command& command, RenderDevice& device) const 
   return blendToDraw(command) == BlendMode::Opaque;
 }
 
-// A clear border costs the rasteriser as much as the picture's middle. Bilinear filtering
-// reads the texels within one and a half of a sample, so beyond two texels past the visible
-// ones every sample is wholly clear and changes nothing: the quad is cut there. Only a quad of
-// one colour whose corners and texture coordinates form parallelograms with the picture's axes
-// along its sides is cut, since any part of it then draws the same pixels as the whole did.
 DeviceVertex* Renderer::flatQuad(const Command& command) {
   static constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
   if (command.vertexCount != 4 || command.indexCount != 6 ||
@@ -166,6 +161,11 @@ Sampling Renderer::samplingFor(const Command& command) {
                                                                        : Sampling::Filtered;
 }
 
+// A clear border costs the rasteriser as much as the picture's middle. Bilinear filtering
+// reads the texels within one and a half of a sample, so beyond two texels past the visible
+// ones every sample is wholly clear and changes nothing: the quad is cut there. Only a quad of
+// one colour whose corners and texture coordinates form parallelograms with the picture's axes
+// along its sides is cut, since any part of it then draws the same pixels as the whole did.
 void Renderer::trimToVisible(const Command& command, const Texture& texture) {
   const std::optional<PixelBox> visible = texture.visibleArea();
   if (!visible || visible->empty() || command.blend == BlendMode::Opaque) return;

@@ -31,7 +31,8 @@ struct Vertex {
 // reads the nearest texel, which give the same pixels at less cost. Triangles that
 // would change no pixel (wholly transparent and blended, or wholly beyond one edge of the target)
 // are dropped as they come, what an opaque rectangle over the whole target hides is never
-// drawn, and a picture's clear border is cut off its quad.
+// drawn, a picture's clear border is cut off its quad, and what a later picture paints opaque
+// is left out of what lies beneath it.
 class Renderer {
  public:
   struct Stats {
@@ -122,8 +123,8 @@ class Renderer {
   // Hides what a later command paints over opaque, or cuts away the part of it that is: what
   // no player sees costs a software rasteriser as much as what they see.
   void hideCovered(size_t first);
-  // Whether the command lies under the box; cuts the box's pixels out of an upright quad of
-  // one colour. Hidden when nothing of it is left.
+  // Hides the command if it lies wholly under the box, or cuts the box's pixels out of an
+  // upright quad of one colour, which then goes out as the bands round the box.
   void cutAway(Command& command, const PixelBox& box);
 
   Size designSize_;
