@@ -21,11 +21,11 @@ struct GridSize {
 // Draws its children into an offscreen texture, then draws that texture through a grid of
 // cells over the design space whose vertices an effect moves (in z too, seen in perspective).
 // The texture holds only the cells over what the children drew, and only those cells are
-// drawn: the rest would be clear, and filling and clearing pixels and drawing small triangles
-// is what a software rasteriser is slowest at. Children that draw the same again are not drawn
-// again, and are shown from a copy of the target. Without a grid it
-// draws its children as any node does; without a render device it keeps the vertices up to date and
-// draws nothing.
+// drawn, in as few triangles as show the same (GridMesh): the rest would be clear, and filling
+// and clearing pixels and setting up small triangles is what a software rasteriser is slowest
+// at. Children that draw the same again are not drawn again, and are shown from a copy of the
+// target. Without a grid it draws its children as any node does; without a render device it
+// keeps the vertices up to date and draws nothing.
 class GridNode : public Node {
  public:
   static GridNode* create();
