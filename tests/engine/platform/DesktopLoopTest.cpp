@@ -32,6 +32,17 @@ class DesktopLoopTest : public OffscreenViewFixture {
     return true;
   }
 
+  // Launches with frames of that interval, each frame's step kept in steps.
+  void launchCountingSteps(double frameInterval) {
+    application.onLaunch = [this, frameInterval] {
+      if (!launch()) return false;
+      SceneManager::instance().setFrameInterval(frameInterval);
+      SceneManager::instance().runningScene()->schedule([this](float dt) { steps.push_back(dt); },
+                                                        0, "count");
+      return true;
+    };
+  }
+
   static DesktopLoop::Options stepped(uint64_t frameLimit) {
     DesktopLoop::Options options;
     options.stepped = true;
@@ -41,16 +52,12 @@ class DesktopLoopTest : public OffscreenViewFixture {
   }
 
   RecordingApplication application;
+  std::vector<float> steps;
 };
 
 TEST_F(DesktopLoopTest, SteppedFramesAdvanceExactlyTheFrameIntervalUpToTheLimit) {
-  std::vector<float> steps;
   SceneManager& manager = SceneManager::instance();
-  application.onLaunch = [&] {
-    if (!launch()) return false;
-    manager.runningScene()->schedule([&](float dt) { steps.push_back(dt); }, 0, "count");
-    return true;
-  };
+  launchCountingSteps(kFrame);
   EXPECT_EQ(DesktopLoop(stepped(12)).run(application), 0);
   EXPECT_EQ(application.calls, std::vector<std::string>{"launch"});
   EXPECT_EQ(manager.frameCount(), 12u);
@@ -165,14 +172,7 @@ TEST_F(DesktopLoopTest, AQuitWhileStoppedEndsTheLoop) {
 }
 
 TEST_F(DesktopLoopTest, RealTimeFramesAdvanceByTheClockWithinTheCap) {
-  std::vector<float> steps;
-  SceneManager& manager = SceneManager::instance();
-  application.onLaunch = [&] {
-    if (!launch()) return false;
-    manager.setFrameInterval(1.0 / 240);
-    manager.runningScene()->schedule([&](float dt) { steps.push_back(dt); }, 0, "count");
-    return true;
-  };
+  launchCountingSteps(1.0 / 240);
   DesktopLoop::Options options = stepped(3);
   options.stepped = false;
   options.maxFrameSeconds = 0.5;
@@ -185,20 +185,13 @@ TEST_F(DesktopLoopTest, RealTimeFramesAdvanceByTheClockWithinTheCap) {
 }
 
 TEST_F(DesktopLoopTest, PacedFramesWaitForTheWallClockButAdvanceExactlyTheFrameInterval) {
-  std::vector<float> steps;
-  SceneManager& manager = SceneManager::instance();
-  application.onLaunch = [&] {
-    if (!launch()) return false;
-    manager.setFrameInterval(1.0 / 240);
-    manager.runningScene()->schedule([&](float dt) { steps.push_back(dt); }, 0, "count");
-    return true;
-  };
+  launchCountingSteps(1.0 / 240);
   DesktopLoop::Options options = stepped(4);
   options.paced = true;
   EXPECT_EQ(DesktopLoop(options).run(application), 0);
   ASSERT_EQ(steps.size(), 4u);
   for (float dt : steps) EXPECT_FLOAT_EQ(dt, static_cast<float>(1.0 / 240));
-  EXPECT_DOUBLE_EQ(manager.time(), 4.0 / 240);
+  EXPECT_DOUBLE_EQ(SceneManager::instance().time(), 4.0 / 240);
 }
 
 }  // namespace
