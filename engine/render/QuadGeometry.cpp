@@ -69,6 +69,10 @@ void withWholeTexture(const DeviceVertex* q, DeviceVertex* out) {
   }
 }
 
+bool isOneColour(const DeviceVertex* q) {
+  return q[1].color == q[0].color && q[2].color == q[0].color && q[3].color == q[0].color;
+}
+
 bool isFlatQuad(const DeviceVertex* q) {
   return near(q[0].x + q[3].x, q[1].x + q[2].x) && near(q[0].y + q[3].y, q[1].y + q[2].y) &&
          near(q[0].u + q[3].u, q[1].u + q[2].u) && near(q[0].v + q[3].v, q[1].v + q[2].v);

@@ -20,6 +20,8 @@ PixelBounds boundsOf(std::span<const DeviceVertex> vertices);
 // Its corners with texture coordinates 0 to 1 along its sides from corner 0, for a quad of
 // plain colour whose own coordinates mean nothing.
 void withWholeTexture(const DeviceVertex* corners, DeviceVertex* out);
+// Whether its corners share one colour: any part of it is then coloured as the whole is there.
+bool isOneColour(const DeviceVertex* corners);
 // Whether its corners and texture coordinates form parallelograms: any part of it then maps
 // pixels to texels as the whole does.
 bool isFlatQuad(const DeviceVertex* corners);

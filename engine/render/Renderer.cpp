@@ -170,9 +170,7 @@ void Renderer::trimToVisible(const Command& command, const Texture& texture) {
   const std::optional<PixelBox> visible = texture.visibleArea();
   if (!visible || visible->empty() || command.blend == BlendMode::Opaque) return;
   DeviceVertex* q = flatQuad(command);
-  if (!q) return;
-  for (int n = 1; n < 4; ++n)
-    if (!(q[n].color == q[0].color)) return;
+  if (!q || !isOneColour(q)) return;
   const float width = static_cast<float>(texture.width());
   const float height = static_cast<float>(texture.height());
   const float u0 = static_cast<float>(std::max(visible->left - 2, 0)) / width;

@@ -9,6 +9,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
+#include "engine/render/QuadGeometry.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -124,8 +125,9 @@ class Renderer {
   // no player sees costs a software rasteriser as much as what they see.
   void hideCovered(size_t first);
   // Hides the command if it lies wholly under the box, or cuts the box's pixels out of an
-  // upright quad of one colour, which then goes out as the bands round the box.
-  void cutAway(Command& command, const PixelBox& box);
+  // upright quad of one colour, which then goes out as the bands round the box. bounds: the
+  // box round the command's vertices.
+  void cutAway(Command& command, const PixelBounds& bounds, const PixelBox& box);
 
   Size designSize_;
   Size pixelSize_;

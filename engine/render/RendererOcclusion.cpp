@@ -61,18 +61,19 @@ void Renderer::hideCovered(size_t first) {
       // The box it overlaps most, for the largest cut.
       const PixelBox* best = nullptr;
       int64_t bestArea = 0;
-      const auto [minX, maxX, minY, maxY] = boundsOf(
+      const PixelBounds bounds = boundsOf(
           {vertices_.data() + command.firstVertex, static_cast<size_t>(command.vertexCount)});
-      const PixelBox bounds{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                            static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))};
+      const PixelBox pixels{
+          static_cast<int>(std::floor(bounds.minX)), static_cast<int>(std::floor(bounds.minY)),
+          static_cast<int>(std::ceil(bounds.maxX)), static_cast<int>(std::ceil(bounds.maxY))};
       for (const PixelBox& occluder : occluders_) {
-        const int64_t area = areaOf(overlapOf(bounds, occluder));
+        const int64_t area = areaOf(overlapOf(pixels, occluder));
         if (area > bestArea) {
           bestArea = area;
           best = &occluder;
         }
       }
-      if (best) cutAway(command, *best);
+      if (best) cutAway(command, bounds, *best);
     }
     // What it paints still hides what lies beneath: a part cut away was hidden already.
     if (!paints || areaOf(*paints) < kLeastOccluder) continue;
@@ -83,9 +84,8 @@ void Renderer::hideCovered(size_t first) {
   }
 }
 
-void Renderer::cutAway(Command& command, const PixelBox& box) {
-  const auto [minX, maxX, minY, maxY] =
-      boundsOf({vertices_.data() + command.firstVertex, static_cast<size_t>(command.vertexCount)});
+void Renderer::cutAway(Command& command, const PixelBounds& bounds, const PixelBox& box) {
+  const auto [minX, maxX, minY, maxY] = bounds;
   const auto left = static_cast<float>(box.left), right = static_cast<float>(box.right);
   const auto top = static_cast<float>(box.top), bottom = static_cast<float>(box.bottom);
   if (minX >= left && maxX <= right && minY >= top && maxY <= bottom) {
@@ -93,9 +93,7 @@ void Renderer::cutAway(Command& command, const PixelBox& box) {
     return;
   }
   const DeviceVertex* q = flatQuad(command);
-  if (!q) return;
-  for (int n = 1; n < 4; ++n)
-    if (!(q[n].color == q[0].color)) return;
+  if (!q || !isOneColour(q)) return;
   DeviceVertex corners[4] = {q[0], q[1], q[2], q[3]};
   const Texture* texture = command.texture.get();
   if (!texture) withWholeTexture(q, corners);
