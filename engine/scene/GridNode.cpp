@@ -39,7 +39,6 @@ void GridNode::setGridSize(GridSize size) {
       vertices_.push_back({position, Color4B{}, s, 1 - t});
     }
   }
-  coveredCells_ = {-1, -1, -1, -1};
   mappedWindow_ = {};
 }
 
@@ -47,7 +46,6 @@ void GridNode::removeGrid() {
   gridSize_ = {};
   original_.clear();
   vertices_.clear();
-  coveredCells_ = {-1, -1, -1, -1};
   mappedWindow_ = {};
   target_.reset();
   held_.reset();
@@ -121,9 +119,7 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pa
     holdStill(*device);
   }
   if (window != mappedWindow_) mapTextureOnto(window, pixels);
-  const auto [firstColumn, lastColumn, firstRow, lastRow] = coveredCells_;
-  mesh_.build(vertices_, gridSize_.columns + 1, {firstColumn, lastColumn, firstRow, lastRow},
-              renderer);
+  mesh_.build(vertices_, gridSize_.columns + 1, coveredCells_, renderer);
   renderer.addTriangles(globalZOrder(), held_.get(), BlendMode::Premultiplied, Mat4::identity(),
                         mesh_.vertices(), mesh_.indices());
 }

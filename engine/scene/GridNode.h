@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -66,8 +65,8 @@ class GridNode : public Node {
   GridSize gridSize_;
   std::vector<Vec3> original_;
   std::vector<Vertex> vertices_;
-  // The cells last drawn: first and last column, first and last row.
-  std::array<int, 4> coveredCells_{-1, -1, -1, -1};
+  // The cells over what the children drew this frame.
+  GridMesh::Cells coveredCells_{};
   GridMesh mesh_;
   // The window the texture coordinates were last worked out for.
   Rect mappedWindow_;
